@@ -41,6 +41,9 @@ class CoreInstance {
   int32_t hitTest(int32_t card, double x, double y);
 
   Host& host() { return host_; }
+  // The running controller, or null before the first successful start; for
+  // tests and developer tools.
+  Gorsel* controller() { return slot_.get(); }
 
  private:
   Host& host_;
