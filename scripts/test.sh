@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds everything and runs every test: native, native
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and the Windows build
+# under Wine. Exits non-zero on any failed build or test.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+"$root/scripts/setup.sh"
+
+step() { printf '\n== %s\n' "$*"; }
+
+for preset in native sanitize; do
+  step "build and test: $preset"
+  cmake --preset "$preset" -DBRISVALE_WERROR=ON >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done
+
+step "build and test: windows (under Wine)"
+cmake --preset windows -DBRISVALE_WERROR=ON >/dev/null
+cmake --build --preset windows
+WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/brisvale-wine.XXXXXX")"
+export WINEPREFIX WINEDEBUG=-all
+cleanup() { wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"; }
+trap cleanup EXIT
+# Make the prefix first: test discovery in a half-made prefix can fail.
+wineboot -i >/dev/null 2>&1
+wineserver -w
+xvfb-run -a ctest --preset windows
