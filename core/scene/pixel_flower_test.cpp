@@ -1,0 +1,1 @@
+#include "core/scene/pixel_flower.h"

@@ -1,0 +1,1 @@
+#include "core/scene/rock_strip.h"

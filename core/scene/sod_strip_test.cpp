@@ -1,0 +1,1 @@
+#include "core/scene/sod_strip.h"

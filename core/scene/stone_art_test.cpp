@@ -1,0 +1,1 @@
+#include "core/scene/stone_art.h"

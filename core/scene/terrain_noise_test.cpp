@@ -1,0 +1,1 @@
+#include "core/scene/terrain_noise.h"
