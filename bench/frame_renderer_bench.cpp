@@ -24,8 +24,8 @@ std::vector<uint32_t> sprite(int32_t side, uint32_t seed) {
 }
 
 void drawFrame(FrameRenderer& r, const std::vector<std::vector<uint32_t>>& sprites) {
-  auto op = [&](int32_t code, double a = 0, double b = 0, double c = 0, double d = 0,
-                double e = 0, double f = 0) { r.drawOp(code, a, b, c, d, e, f); };
+  auto op = [&](int32_t code, double a = 0, double b = 0, double c = 0, double d = 0, double e = 0,
+                double f = 0) { r.drawOp(code, a, b, c, d, e, f); };
   const double sky[15] = {0, 0.6, 0.8, 1, 1, 0.7, 0.8, 0.9, 1, 0.6, 1, 0.9, 0.95, 1, 0.2};
   r.fillGradient(sky, 3, 0, 0, 0, 144, 0);
   // Ground and grass: 150 stroked blades.
@@ -80,8 +80,8 @@ void drawFrame(FrameRenderer& r, const std::vector<std::vector<uint32_t>>& sprit
     op(15);
     op(19, 0.3, 0.5 + i * 0.01, 0.7, 1);
   }
-  r.drawImage({reinterpret_cast<const uint8_t*>(sprites[0].data()), sprites[0].size() * 4}, 32,
-              32, false, 980, 60, 64, 64);
+  r.drawImage({reinterpret_cast<const uint8_t*>(sprites[0].data()), sprites[0].size() * 4}, 32, 32,
+              false, 980, 60, 64, 64);
   op(24);
   op(1);
 }

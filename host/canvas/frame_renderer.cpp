@@ -195,9 +195,9 @@ FrameRenderer::FrameRenderer(PixelSurface& surface, double scale, PixelSurface* 
   if (heroMask_ != nullptr) heroMask_->valid = false;
   const int32_t width = surface.width(), height = surface.height();
   if (surface.pixels() == nullptr || width > kCairoMaxSide || height > kCairoMaxSide) return;
-  canvas_ = Canvas::over(cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(surface.pixels()), CAIRO_FORMAT_ARGB32, width, height,
-      width * 4));
+  canvas_ = Canvas::over(
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(surface.pixels()),
+                                          CAIRO_FORMAT_ARGB32, width, height, width * 4));
   if (canvas_ == nullptr) return;
   const float s = toFloat(scale);
   canvas_->state.matrix.translate(0.f, static_cast<float>(height));
@@ -281,8 +281,9 @@ void FrameRenderer::drawOp(int32_t code, double a, double b, double c, double d,
     case DrawOp::stroke:
     case DrawOp::fillPreserve: {
       const float alpha = clamped01(d) * s.opacity;
-      const bool drawable = path.emit(canvas.cr, s.matrix) && alpha > 0 &&
-                            (code != static_cast<int32_t>(DrawOp::stroke) || setStrokeStyle(canvas.cr, s));
+      const bool drawable =
+          path.emit(canvas.cr, s.matrix) && alpha > 0 &&
+          (code != static_cast<int32_t>(DrawOp::stroke) || setStrokeStyle(canvas.cr, s));
       if (drawable) {
         cairo_set_source_rgba(canvas.cr, component(a), component(b), component(c), alpha);
         if (code == static_cast<int32_t>(DrawOp::stroke))

@@ -71,8 +71,8 @@ TEST(FrameRenderer, OpacitySetsRatherThanMultipliesAndAlphaIsClamped) {
   };
   const Case cases[] = {
       {{0.5, 0.5}, 1, 128},  // a second 0.5 does not make a quarter
-      {{1.5}, 1, 255},       {{-0.2}, 1, 0},   {{kNaN}, 1, 0},
-      {{}, 2, 255},          {{}, -1, 0},      {{0.5}, 2, 128},
+      {{1.5}, 1, 255},      {{-0.2}, 1, 0}, {{kNaN}, 1, 0},
+      {{}, 2, 255},         {{}, -1, 0},    {{0.5}, 2, 128},
   };
   for (const Case& c : cases) {
     Drawing d(8, 8);
@@ -99,10 +99,9 @@ TEST(FrameRenderer, DashPatternOnAndOff) {
   const Case cases[] = {
       {0, 0, 7, "################"},   // b = 0: solid whatever c is
       {0, -3, 7, "################"},  // negative b: solid
-      {0, 4, 2, "####..####..####"},
-      {2, 4, 2, "##..####..####.."},
+      {0, 4, 2, "####..####..####"},  {2, 4, 2, "##..####..####.."},
       {0, 4, -2, "################"},  // a negative gap is no gap
-      {1e30, 4, 2, nullptr},          // a huge offset must not hang the stroke
+      {1e30, 4, 2, nullptr},           // a huge offset must not hang the stroke
   };
   for (const Case& c : cases) {
     Drawing d(16, 8);
@@ -207,14 +206,35 @@ TEST(FrameRenderer, WhichOperationsEmptyThePath) {
     bool keeps;
   };
   const Case cases[] = {
-      {"image", [&](Drawing& d) { d.r().drawImage({reinterpret_cast<const uint8_t*>(&clearPixel), 4}, 1, 1, false, 20, 20, 2, 2); }, false},
-      {"radial gradient", [&](Drawing& d) { d.r().fillGradient(clearStops, 2, 20, 20, 20, 20, 2); }, false},
-      {"text", [&](Drawing& d) { EXPECT_EQ(d.r().drawText("abc", 20, 20, 12, 0, false, 27, 0), 0.0); }, false},
-      {"layer end", [&](Drawing& d) { d.op(23, 20, 20, 4, 4, 0); d.op(24); }, false},
-      {"linear gradient", [&](Drawing& d) { d.r().fillGradient(clearStops, 2, 0, 0, 1, 0, 0); }, true},
+      {"image",
+       [&](Drawing& d) {
+         d.r().drawImage({reinterpret_cast<const uint8_t*>(&clearPixel), 4}, 1, 1, false, 20, 20, 2,
+                         2);
+       },
+       false},
+      {"radial gradient", [&](Drawing& d) { d.r().fillGradient(clearStops, 2, 20, 20, 20, 20, 2); },
+       false},
+      {"text",
+       [&](Drawing& d) { EXPECT_EQ(d.r().drawText("abc", 20, 20, 12, 0, false, 27, 0), 0.0); },
+       false},
+      {"layer end",
+       [&](Drawing& d) {
+         d.op(23, 20, 20, 4, 4, 0);
+         d.op(24);
+       },
+       false},
+      {"linear gradient", [&](Drawing& d) { d.r().fillGradient(clearStops, 2, 0, 0, 1, 0, 0); },
+       true},
       {"fill preserve", [&](Drawing& d) { d.op(21, 0, 0, 1, 0); }, true},
-      {"gradient of 9 stops", [&](Drawing& d) { d.r().fillGradient(clearStops, 9, 20, 20, 20, 20, 2); }, true},
-      {"state save", [&](Drawing& d) { d.op(0); d.op(2, 5, 5); d.op(1); }, true},
+      {"gradient of 9 stops",
+       [&](Drawing& d) { d.r().fillGradient(clearStops, 9, 20, 20, 20, 20, 2); }, true},
+      {"state save",
+       [&](Drawing& d) {
+         d.op(0);
+         d.op(2, 5, 5);
+         d.op(1);
+       },
+       true},
   };
   for (const Case& c : cases) {
     Drawing d(32, 32);
@@ -253,9 +273,9 @@ TEST(FrameRenderer, RadialGradientPaintsOnlyTheSquareAroundItsCircle) {
   const double stops[10] = {0, 1, 0, 0, 1, 1, 0, 0, 1, 1};
   Drawing d(32, 32);
   EXPECT_EQ(d.r().fillGradient(stops, 2, 16, 16, 16, 16, 8), 0);
-  EXPECT_GT(redOf(d.atUser(16, 16)), 220u);  // red at the centre
-  EXPECT_EQ(d.surface.at(9, 9), 0xFF0000FFu);             // the square's corner: padded blue
-  EXPECT_EQ(d.surface.at(6, 16), 0u);                     // outside the square
+  EXPECT_GT(redOf(d.atUser(16, 16)), 220u);    // red at the centre
+  EXPECT_EQ(d.surface.at(9, 9), 0xFF0000FFu);  // the square's corner: padded blue
+  EXPECT_EQ(d.surface.at(6, 16), 0u);          // outside the square
 }
 
 TEST(FrameRenderer, ImageChannelOrdersAndTopRowAtTheTop) {
@@ -284,8 +304,8 @@ TEST(FrameRenderer, ImageSideLimits) {
   std::vector<uint32_t> wide(32768, 0xFFFF0000u);
   std::fill(wide.begin() + 16384, wide.end(), 0xFF0000FFu);
   Drawing d(8, 2);
-  d.r().drawImage({reinterpret_cast<const uint8_t*>(wide.data()), wide.size() * 4}, 32768, 1,
-                  false, 0, 0, 8, 2);
+  d.r().drawImage({reinterpret_cast<const uint8_t*>(wide.data()), wide.size() * 4}, 32768, 1, false,
+                  0, 0, 8, 2);
   d.renderer.reset();
   for (int32_t x = 0; x < 8; ++x) EXPECT_EQ(d.surface.at(x, 1), x < 4 ? 0xFFFF0000u : 0xFF0000FFu);
 
@@ -315,11 +335,11 @@ TEST(FrameRenderer, LayerBoundsAreClampedToTheSurface) {
     int32_t left, top, width, height;
   };
   const Case cases[] = {
-      {4, 4, 8, 8, 4, 20, 8, 8},            // a plain layer (y up: rows 20 to 27)
-      {-50, 10, 10, 10, 0, 12, 1, 10},      // entirely left: one column at 0
+      {4, 4, 8, 8, 4, 20, 8, 8},               // a plain layer (y up: rows 20 to 27)
+      {-50, 10, 10, 10, 0, 12, 1, 10},         // entirely left: one column at 0
       {-100, -100, 1000, 1000, 0, 0, 32, 32},  // larger than the surface
-      {40, 40, 5, 5, 31, 0, 1, 1},          // beyond the top right corner
-      {kNaN, 0, 10, 10, 0, 0, 1, 1},        // not a number counts as 0
+      {40, 40, 5, 5, 31, 0, 1, 1},             // beyond the top right corner
+      {kNaN, 0, 10, 10, 0, 0, 1, 1},           // not a number counts as 0
       {0, 0, 1e30, 1e30, 0, 0, 32, 32},
       {-kInf, -kInf, 1e30, 1e30, 0, 0, 1, 1},  // 0 x infinity is not a number
   };
@@ -345,14 +365,14 @@ TEST(FrameRenderer, LayerBoundsAreClampedToTheSurface) {
 
 TEST(FrameRenderer, NestedLayersCompositeInwardOutAtTheParentsOpacity) {
   Drawing d(32, 32);
-  d.op(5, 0.5);                 // applies when the outer layer is composited
-  d.op(23, 0, 0, 32, 32, 0);    // outer: starts fully opaque
-  d.op(23, 8, 8, 16, 16, 0);    // inner
-  d.fillRect(10, 10, 4, 4);     // user coordinates keep their meaning
+  d.op(5, 0.5);               // applies when the outer layer is composited
+  d.op(23, 0, 0, 32, 32, 0);  // outer: starts fully opaque
+  d.op(23, 8, 8, 16, 16, 0);  // inner
+  d.fillRect(10, 10, 4, 4);   // user coordinates keep their meaning
   d.op(24);
   d.op(24);
-  d.op(24);  // no layer open: nothing
-  d.fillRect(0, 0, 2, 2, 1);    // the root canvas still draws at its opacity
+  d.op(24);                   // no layer open: nothing
+  d.fillRect(0, 0, 2, 2, 1);  // the root canvas still draws at its opacity
   EXPECT_NEAR(alphaOf(d.atUser(12, 12)), 128, 1);
   EXPECT_EQ(alphaOf(d.surface.at(9, 32 - 9)), 0u);
   EXPECT_NEAR(alphaOf(d.surface.at(1, 31)), 128, 1);
@@ -361,7 +381,7 @@ TEST(FrameRenderer, NestedLayersCompositeInwardOutAtTheParentsOpacity) {
 TEST(FrameRenderer, LayerStartsUnclippedAndUndashedButKeepsLineStyle) {
   Drawing d(16, 16);
   d.rect(0, 0, 8, 16);
-  d.op(22);          // the parent's clip applies at the composite...
+  d.op(22);  // the parent's clip applies at the composite...
   d.op(6, 4);
   d.op(9, 0, 1, 1);  // ...but the dash stays outside
   d.op(23, 0, 0, 16, 16, 0);
@@ -371,8 +391,8 @@ TEST(FrameRenderer, LayerStartsUnclippedAndUndashedButKeepsLineStyle) {
   d.op(24);
   d.renderer.reset();
   for (int32_t x = 0; x < 8; ++x) EXPECT_EQ(alphaOf(d.surface.at(x, 7)), 255u) << x;
-  EXPECT_EQ(alphaOf(d.surface.at(5, 9)), 255u);   // line width 4 carried in
-  EXPECT_EQ(alphaOf(d.surface.at(12, 7)), 0u);    // clipped at the composite
+  EXPECT_EQ(alphaOf(d.surface.at(5, 9)), 255u);  // line width 4 carried in
+  EXPECT_EQ(alphaOf(d.surface.at(12, 7)), 0u);   // clipped at the composite
 }
 
 TEST(FrameRenderer, HeroMaskThreshold) {

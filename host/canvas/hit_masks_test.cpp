@@ -40,19 +40,15 @@ TEST(EggMask, UnusableInputLeavesTheTargetInvalid) {
     double scale, eggX, eggY;
   };
   const Case cases[] = {
-      {2639, 1, 0, 0},
-      {2641, 1, 0, 0},
-      {0, 1, 0, 0},
-      {2640, std::nan(""), 0, 0},
+      {2639, 1, 0, 0},     {2641, 1, 0, 0},      {0, 1, 0, 0}, {2640, std::nan(""), 0, 0},
       {2640, 1000, 0, 0},  // 48,000 pixels wide: more than a surface may be
-      {2640, 1, 1e300, 0},
-      {2640, 1, 0, -1e300},
+      {2640, 1, 1e300, 0}, {2640, 1, 0, -1e300},
   };
   for (const Case& c : cases) {
     HeapSurface target(4, 4);
     target.valid = true;
-    EXPECT_FALSE(writeEggMask(std::vector<uint8_t>(c.cells, 1), c.scale, c.eggX, c.eggY, 100,
-                              target));
+    EXPECT_FALSE(
+        writeEggMask(std::vector<uint8_t>(c.cells, 1), c.scale, c.eggX, c.eggY, 100, target));
     EXPECT_FALSE(target.valid) << c.cells << " " << c.scale;
   }
 }

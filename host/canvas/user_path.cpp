@@ -38,8 +38,8 @@ void UserPath::lineTo(float x, float y) {
 void UserPath::quadTo(float cx, float cy, float x, float y) {
   if (!hasCurrent_) moveTo(cx, cy);
   const Point p0 = current_;
-  cubicTo(p0.x + 2.f / 3.f * (cx - p0.x), p0.y + 2.f / 3.f * (cy - p0.y),
-          x + 2.f / 3.f * (cx - x), y + 2.f / 3.f * (cy - y), x, y);
+  cubicTo(p0.x + 2.f / 3.f * (cx - p0.x), p0.y + 2.f / 3.f * (cy - p0.y), x + 2.f / 3.f * (cx - x),
+          y + 2.f / 3.f * (cy - y), x, y);
 }
 
 void UserPath::cubicTo(float x1, float y1, float x2, float y2, float x3, float y3) {
