@@ -9,13 +9,9 @@
 namespace brisvale {
 namespace {
 
-// An integer token: no fraction and no exponent (3.0 and 3e0 are not Ints).
-bool isIntegerToken(const JsonValue& in) {
-  return in.kind == JsonValue::Kind::number &&
-         in.text.find_first_of(".eE") == std::string::npos;
-}
-
 // Converts the whole token; false when anything is left over or out of range.
+// For integers from_chars takes only an optional minus and digits, so a
+// fraction or an exponent (3.0, 3e0) is left over and refused.
 template <class N>
 bool convertToken(const std::string& token, N& out) {
   N value{};
@@ -29,12 +25,12 @@ bool convertToken(const std::string& token, N& out) {
 }  // namespace
 
 bool ValueCoding<int32_t>::decode(const JsonValue& in, int32_t& out) {
-  return isIntegerToken(in) && convertToken(in.text, out);
+  return in.kind == JsonValue::Kind::number && convertToken(in.text, out);
 }
 
 bool ValueCoding<uint64_t>::decode(const JsonValue& in, uint64_t& out) {
   // from_chars for unsigned types refuses a minus sign, so -0 is refused too.
-  return isIntegerToken(in) && convertToken(in.text, out);
+  return in.kind == JsonValue::Kind::number && convertToken(in.text, out);
 }
 
 bool ValueCoding<double>::decode(const JsonValue& in, double& out) {
