@@ -62,12 +62,25 @@ struct Coding<Inner> {
 template <>
 struct Coding<Probe> {
   enum class CodingKeys {
-    count, width, name, seed, awake, tag, home, blob, mood, samples, marks, inner, boxed,
-    pieces, level
+    count,
+    width,
+    name,
+    seed,
+    awake,
+    tag,
+    home,
+    blob,
+    mood,
+    samples,
+    marks,
+    inner,
+    boxed,
+    pieces,
+    level
   };
   static constexpr std::array<std::string_view, 15> keyNames{
-      "count", "width", "name", "seed", "awake", "tag", "home", "blob",
-      "mood", "samples", "marks", "inner", "boxed", "pieces", "level"};
+      "count", "width",   "name",  "seed",  "awake", "tag",    "home", "blob",
+      "mood",  "samples", "marks", "inner", "boxed", "pieces", "level"};
 
   static void encode(const Probe& value, KeyedWriter<Probe>& out) {
     out.write(CodingKeys::count, value.count);
@@ -387,7 +400,9 @@ TEST(JsonCoding, AcceptsEveryValidForm) {
        " {\n\t\"count\" : 1 ,\r\n\"width\":2,\"name\":\"a\" } \n\r\t ",
        [](const Probe& p) { EXPECT_EQ(p.name, "a"); }},
       {"escapes and raw UTF-8", nameIs(R"(\/\u9f99\ud83d\ude00\u0000 小龙)"),
-       [](const Probe& p) { EXPECT_EQ(p.name, std::string("/龙😀\0 小龙", sizeof("/龙😀\0 小龙") - 1)); }},
+       [](const Probe& p) {
+         EXPECT_EQ(p.name, std::string("/龙😀\0 小龙", sizeof("/龙😀\0 小龙") - 1));
+       }},
       {"duplicates in a set collapse",
        with(R"("marks":["00000000-0000-0000-0000-0000000000AA",)"
             R"("00000000-0000-0000-0000-0000000000aa","00000000-0000-0000-0000-000000000001"])"),
@@ -395,13 +410,17 @@ TEST(JsonCoding, AcceptsEveryValidForm) {
       {"empty blob", with(R"("blob":"")"),
        [](const Probe& p) { EXPECT_EQ(p.blob, std::vector<uint8_t>{}); }},
       {"padded blob", with(R"("blob":"QUI=")"),
-       [](const Probe& p) { EXPECT_EQ(p.blob, (std::vector<uint8_t>{'A', 'B'})); }},
+       [](const Probe& p) {
+         EXPECT_EQ(p.blob, (std::vector<uint8_t>{'A', 'B'}));
+       }},
       {"enumeration by case name", with(R"("mood":"returnNest")"),
        [](const Probe& p) { EXPECT_EQ(p.mood, Mood::returnNest); }},
       {"file URL", with(R"("home":"file:\/\/\/C:\/Users\/Lin\/Gifts%20box\/")"),
        [](const Probe& p) { EXPECT_EQ(p.home->absolute, "file:///C:/Users/Lin/Gifts%20box/"); }},
       {"array keeps the order of the text", with(R"("samples":[3,1,2])"),
-       [](const Probe& p) { EXPECT_EQ(p.samples, (std::vector<double>{3, 1, 2})); }},
+       [](const Probe& p) {
+         EXPECT_EQ(p.samples, (std::vector<double>{3, 1, 2}));
+       }},
   };
   for (const AcceptCase& c : cases) {
     const std::optional<Probe> read = decodeJson<Probe>(c.text);

@@ -174,18 +174,14 @@ class Parser {
     const char c = peek();
     if (atEnd()) return false;
     ++pos_;
-    switch (c) {
-      case '"': out.push_back('"'); return true;
-      case '\\': out.push_back('\\'); return true;
-      case '/': out.push_back('/'); return true;
-      case 'b': out.push_back('\b'); return true;
-      case 'f': out.push_back('\f'); return true;
-      case 'n': out.push_back('\n'); return true;
-      case 'r': out.push_back('\r'); return true;
-      case 't': out.push_back('\t'); return true;
-      case 'u': break;
-      default: return false;
+    // The short escapes and the characters they stand for.
+    constexpr std::string_view kShort = "\"\\/bfnrt";
+    constexpr std::string_view kMeaning = "\"\\/\b\f\n\r\t";
+    if (const size_t i = kShort.find(c); i != std::string_view::npos) {
+      out.push_back(kMeaning[i]);
+      return true;
     }
+    if (c != 'u') return false;
     int32_t unit = 0;
     if (!hex4(unit)) return false;
     if (unit >= 0xDC00 && unit <= 0xDFFF) return false;

@@ -64,9 +64,22 @@ struct Coding<Node> {
 
 template <>
 struct Coding<Document> {
-  enum class CodingKeys { version, seed, width, flag, name, id, directory, blob, sent, shade, root };
+  enum class CodingKeys {
+    version,
+    seed,
+    width,
+    flag,
+    name,
+    id,
+    directory,
+    blob,
+    sent,
+    shade,
+    root
+  };
   static constexpr std::array<std::string_view, 11> keyNames{
-      "version", "seed", "width", "flag", "name", "id", "directory", "blob", "sent", "shade", "root"};
+      "version",   "seed", "width", "flag",  "name", "id",
+      "directory", "blob", "sent",  "shade", "root"};
   static void encode(const Document& value, KeyedWriter<Document>& out) {
     out.write(CodingKeys::version, value.version);
     out.write(CodingKeys::seed, value.seed);

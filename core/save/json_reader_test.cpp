@@ -12,8 +12,8 @@ using Kind = JsonValue::Kind;
 std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 TEST(JsonReader, KeepsNumbersAsTheirTokensAndMembersInTextOrder) {
-  const auto value =
-      parseJson(" {\"seed\" : 18446744073709551615,\n\"z\":-0,\t\"a\":1.50E+3 ,\"n\":[true,null]}\r\n");
+  const auto value = parseJson(
+      " {\"seed\" : 18446744073709551615,\n\"z\":-0,\t\"a\":1.50E+3 ,\"n\":[true,null]}\r\n");
   ASSERT_TRUE(value);
   ASSERT_EQ(value->kind, Kind::object);
   ASSERT_EQ(value->members.size(), 4u);

@@ -109,23 +109,17 @@ void JsonWriter::string(std::string_view value) {
       i += static_cast<size_t>(n);
       continue;
     }
-    switch (c) {
-      case '"': out_.append("\\\""); break;
-      case '\\': out_.append("\\\\"); break;
-      case '/': out_.append("\\/"); break;
-      case '\b': out_.append("\\b"); break;
-      case '\f': out_.append("\\f"); break;
-      case '\n': out_.append("\\n"); break;
-      case '\r': out_.append("\\r"); break;
-      case '\t': out_.append("\\t"); break;
-      default:
-        if (c < 0x20) {
-          out_.append("\\u00");
-          out_.push_back(hex[c >> 4]);
-          out_.push_back(hex[c & 0x0F]);
-        } else {
-          out_.push_back(static_cast<char>(c));
-        }
+    constexpr std::string_view kEscaped = "\"\\/\b\f\n\r\t";
+    constexpr std::string_view kShort = "\"\\/bfnrt";
+    if (const size_t e = kEscaped.find(static_cast<char>(c)); e != std::string_view::npos) {
+      out_.push_back('\\');
+      out_.push_back(kShort[e]);
+    } else if (c < 0x20) {
+      out_.append("\\u00");
+      out_.push_back(hex[c >> 4]);
+      out_.push_back(hex[c & 0x0F]);
+    } else {
+      out_.push_back(static_cast<char>(c));
     }
     ++i;
   }

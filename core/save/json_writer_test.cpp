@@ -46,8 +46,7 @@ TEST(JsonWriter, WritesTheExactText) {
       {"every escape",
        [](JsonWriter& w) { w.string(std::string_view("\"\\/\b\f\n\r\t\x01\x1f\x7f ~\0", 14)); },
        "\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u0001\\u001f\x7f ~\\u0000\""},
-      {"Chinese as raw UTF-8", [](JsonWriter& w) { w.string("小龙·火焰 😀"); },
-       "\"小龙·火焰 😀\""},
+      {"Chinese as raw UTF-8", [](JsonWriter& w) { w.string("小龙·火焰 😀"); }, "\"小龙·火焰 😀\""},
       {"compact nesting",
        [](JsonWriter& w) {
          w.beginObject();
