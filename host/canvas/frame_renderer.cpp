@@ -10,8 +10,12 @@
 #include "core/support/checked.h"
 #include "core/support/fatal.h"
 #include "host/canvas/affine.h"
+#include "host/canvas/font_coverage.h"
 #include "host/canvas/hit_masks.h"
+#include "host/canvas/text_fallback.h"
+#include "host/canvas/ui_fonts.h"
 #include "host/canvas/user_path.h"
+#include "host/canvas/utf8.h"
 
 namespace brisvale {
 namespace {
@@ -43,6 +47,10 @@ enum class DrawOp : int32_t {
   beginLayer = 23,
   endLayer = 24,
 };
+
+constexpr int32_t kTextMeasureOnly = 25;
+constexpr int32_t kTextCentre = 26;
+constexpr int32_t kTextRight = 28;
 
 constexpr int32_t kMaxImageSide = 32768;
 // Cairo refuses image surfaces with a side above 32,767: larger images are
@@ -510,11 +518,62 @@ void FrameRenderer::drawImage(std::span<const uint8_t> pixels, int32_t width, in
   }
 }
 
-double FrameRenderer::drawText(std::string_view, double, double, double, uint32_t, bool, int32_t,
-                               double) {
+double FrameRenderer::drawText(std::string_view utf8, double x, double y, double size,
+                               uint32_t colour, bool bold, int32_t alignment, double maxWidth) {
+  const UiFonts& fonts = uiFonts();
+  const UiFont* face = bold ? fonts.bold : fonts.regular;
+  bool covered = face != nullptr;
+  if (covered && !forEachCodePoint(utf8, [&](uint32_t cp) { covered = covered && fontCovers(cp); }))
+    covered = false;
+  if (!covered) return drawFallbackText(*this, utf8, x, y, size, colour, bold, alignment, maxWidth);
+  return drawTextWithFace(*face, utf8, x, y, size, colour, alignment, maxWidth);
+}
+
+float FrameRenderer::drawTextWithFace(const UiFont& face, std::string_view utf8, double x,
+                                      double y, double size, uint32_t colour, int32_t alignment,
+                                      double maxWidth) {
+  const float fontSize = toFloat(size);
+  const float width = toFloat(face.advance(utf8, fontSize));
+  if (canvas_ == nullptr) return width;
+  Canvas& canvas = *canvas_;
   // Text paints its glyphs as a fill, which replaces the pending path.
-  if (canvas_ != nullptr) canvas_->path.clear();
-  return 0.0;
+  canvas.path.clear();
+  if (alignment == kTextMeasureOnly || !(width > 0)) return width;
+
+  const float limit = toFloat(maxWidth);
+  const float k = limit > 0 && limit < width ? limit / width : 1.f;
+  const float drawn = width * k;
+  const float left = toFloat(x) - (alignment == kTextCentre  ? drawn / 2
+                                   : alignment == kTextRight ? drawn
+                                                             : 0.f);
+  const float baseline = toFloat(y) - 0.38f * fontSize;
+  // Glyphs come y down from the baseline; the canvas is y up.
+  auto px = [&](double gx) { return left + k * static_cast<float>(gx); };
+  auto py = [&](double gy) { return baseline - static_cast<float>(gy); };
+  for (const GlyphSegment& g : face.outline(utf8, fontSize)) {
+    switch (g.kind) {
+      case GlyphSegment::Kind::move:
+        canvas.path.moveTo(px(g.x), py(g.y));
+        break;
+      case GlyphSegment::Kind::line:
+        canvas.path.lineTo(px(g.x), py(g.y));
+        break;
+      case GlyphSegment::Kind::cubic:
+        canvas.path.cubicTo(px(g.x1), py(g.y1), px(g.x2), py(g.y2), px(g.x), py(g.y));
+        break;
+      case GlyphSegment::Kind::close:
+        canvas.path.close();
+        break;
+    }
+  }
+  drawOp(static_cast<int32_t>(DrawOp::fill), ((colour >> 16) & 255) / 255.0,
+         ((colour >> 8) & 255) / 255.0, (colour & 255) / 255.0, 1.0, 0, 0);
+  return width;
+}
+
+float FrameRenderer::verticalScale() const {
+  if (canvas_ == nullptr) return 0.f;
+  return std::abs(canvas_->state.matrix.d);
 }
 
 }  // namespace brisvale

@@ -10,6 +10,8 @@
 
 namespace brisvale {
 
+class UiFont;
+
 // Executes the core's drawing calls of one render into a pixel surface, with
 // Cairo as scan converter and compositor. The canvas state (transform,
 // opacity, line style, dash) and the path in user units are kept here; Cairo
@@ -42,9 +44,18 @@ class FrameRenderer {
   // Sides outside 1 to 32,768 or a destination that is not positive draw nothing.
   void drawImage(std::span<const uint8_t> pixels, int32_t width, int32_t height, bool rgba,
                  double x, double y, double w, double h);
-  // Text is not drawn yet: empties the current path and returns 0.
+  // Draws UTF-8 text (alignment 25 only measures; 26 centre, 27 left, 28
+  // right, others left) with its line's middle at y, squeezed to a positive
+  // maxWidth narrower than the text, in the embedded face when it covers every
+  // character, else through the platform's fallback. Returns the natural width.
   double drawText(std::string_view utf8, double x, double y, double size, uint32_t colour,
                   bool bold, int32_t alignment, double maxWidth);
+  // drawText's embedded path with a given face, which is not checked for coverage.
+  float drawTextWithFace(const UiFont& face, std::string_view utf8, double x, double y,
+                         double size, uint32_t colour, int32_t alignment, double maxWidth);
+  // The absolute vertical scale of the current transform (device pixels per
+  // user unit); 0 when nothing can be drawn.
+  float verticalScale() const;
 
  private:
   struct Canvas;
