@@ -215,7 +215,10 @@ TEST(FrameRenderer, WhichOperationsEmptyThePath) {
       {"radial gradient", [&](Drawing& d) { d.r().fillGradient(clearStops, 2, 20, 20, 20, 20, 2); },
        false},
       {"text",
-       [&](Drawing& d) { EXPECT_EQ(d.r().drawText("abc", 20, 20, 12, 0, false, 27, 0), 0.0); },
+       [&](Drawing& d) { EXPECT_GT(d.r().drawText("abc", 20, 20, 12, 0, false, 27, 0), 0.0); },
+       false},
+      {"text measured only",
+       [&](Drawing& d) { EXPECT_GT(d.r().drawText("abc", 20, 20, 12, 0, false, 25, 0), 0.0); },
        false},
       {"layer end",
        [&](Drawing& d) {
