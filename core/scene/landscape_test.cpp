@@ -155,5 +155,28 @@ TEST(LandscapeDeathTest, ClockBeyondTheIntegerRangeIsFatal) {
   EXPECT_DEATH(landscape.tile(grass, 1e12), "int32");
 }
 
+// FNV-1a over the bytes of an image.
+uint64_t fingerprint(const CGImage& image) {
+  uint64_t hash = 0xCBF29CE484222325ull;
+  for (uint8_t byte : image.data()) hash = (hash ^ byte) * 0x100000001B3ull;
+  return hash;
+}
+
+// Tiles frozen after they were looked at on the terrain art sheet: the grass
+// ledge whose cells run through every palette, and the 140-point rock ledge.
+TEST(LandscapeTest, FrozenReferenceTiles) {
+  Landscape landscape;
+  Ledge grass = Ledge::init(11, 12, 432, 440, false);
+  ASSERT_EQ(grass.cells(), 11);
+  grass.growth = {1, 1, 0.8, 0.5, 0.2, 0, 0.4, 0.9, 1, 1, 1};
+  grass.health = {1, 1, 1, 0.6, 0.3, 0.1, 0.4, 0.7, 0.9, 1, 1};
+  const std::optional<CGImage> grassTile = landscape.tile(grass, 0);
+  ASSERT_TRUE(grassTile);
+  EXPECT_EQ(fingerprint(*grassTile), 12264418908525390650u);
+  const std::optional<CGImage> rockTile = landscape.tile(Ledge::init(13, 466, 606, 440, true), 0);
+  ASSERT_TRUE(rockTile);
+  EXPECT_EQ(fingerprint(*rockTile), 15214173146260960926u);
+}
+
 }  // namespace
 }  // namespace brisvale
