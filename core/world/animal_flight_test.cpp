@@ -67,11 +67,9 @@ TEST(AnimalFlyStep, AimKeepsAMarginFromTheLedgeEnds) {
     double end, aim, kept;
   };
   const std::vector<Case> cases = {
-      {"short ledge, left", 140, 0, 116.8},   // 0.42 x 40 = 16.8
-      {"short ledge, right", 140, 1000, 123.2},
-      {"long ledge, left", 1000, 0, 132},
-      {"long ledge, right", 1000, 1900, 968},
-      {"inside", 1000, 500, 500},
+      {"short ledge, left", 140, 0, 116.8},  // 0.42 x 40 = 16.8
+      {"short ledge, right", 140, 1000, 123.2}, {"long ledge, left", 1000, 0, 132},
+      {"long ledge, right", 1000, 1900, 968},   {"inside", 1000, 500, 500},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,8 +144,8 @@ TEST(AnimalFlyStep, LandsOnlyCloseInBothDirections) {
     double dx, dy;  // from the aim and the ledge top, before the step
     bool lands;
   };
-  const Case cases[] = {{2.9, 3.4, true},  {-2.9, -3.4, true}, {3, 0, false},
-                        {-3, 0, false},    {0, 3.6, false},    {0, -3.6, false}};
+  const Case cases[] = {{2.9, 3.4, true}, {-2.9, -3.4, true}, {3, 0, false},
+                        {-3, 0, false},   {0, 3.6, false},    {0, -3.6, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
     World world = bareWorld();

@@ -78,14 +78,13 @@ TEST(AnimalWalkTo, StepsTowardTheGoalKeptInsideTheLedge) {
   };
   const std::vector<Case> cases = {
       {"0.5 away: already there", false, 100, 400, 200, 200.5, 29, false, 0, 200, Pose::idle},
-      {"0.8 away: one short step", false, 100, 400, 200, 200.8, 60, true, 200.8, 200.8,
-       Pose::walk},
+      {"0.8 away: one short step", false, 100, 400, 200, 200.8, 60, true, 200.8, 200.8, Pose::walk},
       {"a full stride", false, 100, 400, 200, 300, 60, true, 300, 201, Pose::walk},
       {"running", false, 100, 400, 200, 100, 120, true, 116, 198, Pose::run},
       {"the hero keeps 30 from the ends", true, 100, 400, 200, 1000, 60, true, 370, 201,
        Pose::walk},
-      {"a short ledge keeps 0.38 of its length", false, 100, 140, 130, 0, 600, true, 115.2,
-       120, Pose::run},
+      {"a short ledge keeps 0.38 of its length", false, 100, 140, 130, 0, 600, true, 115.2, 120,
+       Pose::run},
       {"a clamped goal already reached", false, 100, 400, 116.5, 0, 29, false, 0, 116.5,
        Pose::idle},
   };

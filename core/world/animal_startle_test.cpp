@@ -60,7 +60,10 @@ TEST(AnimalStartle, LeavesTheHeroTheDeadAndTheHeirAlone) {
       {"hero", [](World&, Animal& a) { a.hero = true; }},
       {"starved", [](World&, Animal& a) { a.food = 0; }},
       {"spent", [](World&, Animal& a) { a.stamina = 0; }},
-      {"heir", [](World& w, Animal& a) { w.legacy = Legacy{0, 0, a.id, 0}; }},
+      {"heir",
+       [](World& w, Animal& a) {
+         w.legacy = Legacy{0, 0, a.id, 0};
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

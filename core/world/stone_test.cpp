@@ -262,8 +262,8 @@ TEST(StoneStrike, EffectsBySeverity) {
   };
   const std::vector<Case> cases = {
       {"light", Species::sheep, 20, -300, 5, -64, 56, 0.55, 1, 2.7, Spark::Style::shine, 29, 4},
-      {"injury", Species::deer, 31, -575, -5, 160, 118, 1.1, 1 - 0.49, 2.7,
-       Spark::Style::feather, 20.5, 9},
+      {"injury", Species::deer, 31, -575, -5, 160, 118, 1.1, 1 - 0.49, 2.7, Spark::Style::feather,
+       20.5, 9},
       {"death", Species::rabbit, 31, -575, 0, 7, 8, 0.2, 0, 0, Spark::Style::glint, 20, 13},
   };
   for (const Case& c : cases) {
@@ -319,7 +319,10 @@ TEST(StoneStrike, SparesTheDraggedHeroTheHeirAndTheDead) {
          a.hero = true;
          w.dragging = true;
        }},
-      {"heir", [](World& w, Animal& a) { w.legacy = Legacy{0, 0, a.id, 0}; }},
+      {"heir",
+       [](World& w, Animal& a) {
+         w.legacy = Legacy{0, 0, a.id, 0};
+       }},
       {"dead", [](World&, Animal& a) { a.food = 0; }},
   };
   for (const Case& c : cases) {
