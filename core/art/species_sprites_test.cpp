@@ -113,7 +113,8 @@ TEST(SpeciesSpritesTest, WolfAndFoxColours) {
   EXPECT_EQ(wolf.palette['l'], 0xFAF4E8u);
   // The tail's "skddd" row: body line 4, tail bob 0, one row above its last.
   EXPECT_EQ(wolf.at(-12, 3), 's');
-  const auto pixels = wolf.image().data();
+  const CGImage image = wolf.image();
+  const auto pixels = image.data();
   const size_t i = static_cast<size_t>((29 - 3) * 40 + 8) * 4;
   EXPECT_EQ(pixels[i], 0x45);
   EXPECT_EQ(pixels[i + 1], 0x42);
