@@ -6,9 +6,14 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/controller/gorsel.h"
+#include "core/support/checked.h"
+#include "core/world/world.h"
 #include "host/canvas/core_bridge.h"
+#include "tools/layer_png.h"
 
 namespace {
 
@@ -18,13 +23,24 @@ struct Options {
   double height = 1040;
   double seconds = 10;
   std::string savePath;
+  double scale = 1;
+  std::vector<std::pair<int32_t, std::string>> pngs;  // layer, file
 };
 
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
-               "[--save FILE]\n");
+               "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S]\n");
   std::exit(2);
+}
+
+// LAYER=FILE
+std::pair<int32_t, std::string> pngArgument(const std::string& value) {
+  const size_t equals = value.find('=');
+  if (equals == std::string::npos || equals + 1 == value.size()) usage();
+  const auto layer = brisvale::layerNamed(std::string_view(value).substr(0, equals));
+  if (!layer) usage();
+  return {*layer, value.substr(equals + 1)};
 }
 
 Options parse(int argc, char** argv) {
@@ -34,17 +50,66 @@ Options parse(int argc, char** argv) {
     if (i + 1 >= argc) usage();
     const char* value = argv[++i];
     try {
-      if (arg == "--seed") o.seed = std::stoull(value);
-      else if (arg == "--width") o.width = std::stod(value);
-      else if (arg == "--height") o.height = std::stod(value);
-      else if (arg == "--seconds") o.seconds = std::stod(value);
-      else if (arg == "--save") o.savePath = value;
-      else usage();
+      if (arg == "--seed")
+        o.seed = std::stoull(value);
+      else if (arg == "--width")
+        o.width = std::stod(value);
+      else if (arg == "--height")
+        o.height = std::stod(value);
+      else if (arg == "--seconds")
+        o.seconds = std::stod(value);
+      else if (arg == "--save")
+        o.savePath = value;
+      else if (arg == "--scale")
+        o.scale = std::stod(value);
+      else if (arg == "--png")
+        o.pngs.push_back(pngArgument(value));
+      else
+        usage();
     } catch (const std::exception&) {
       usage();
     }
   }
+  // Sizes and times outside these bounds make no sense for a desktop strip.
+  if (!(o.seconds >= 0 && o.seconds <= 1e6) || !(o.width >= 600 && o.width <= 100000) ||
+      !(o.height >= 340 && o.height <= 100000))
+    usage();
   return o;
+}
+
+void printSummary(const brisvale::World& w) {
+  using namespace brisvale;
+  std::printf("world %g x %g, clock %.3f s, generation %d, seed state %llu\n", w.width, w.height,
+              w.now, w.generation, static_cast<unsigned long long>(w.rng.seed));
+  std::printf("counters: last id %d, meals %d, kills %d, migrations %d, departed %d\n", w.count,
+              w.meals, w.kills, w.migrations, w.departed);
+  std::printf("timers: newborn %.2f, next trip %.2f, next exit %.2f; migration %s\n", w.newborn,
+              w.nextTrip, w.nextExit, w.spawns ? "on" : "off");
+
+  std::printf("ledges (%zu):\n", w.ledges.size());
+  for (const auto& ledge : w.ledges)
+    std::printf("  #%d %s x %.1f..%.1f y %.1f, %d cells\n", ledge->id,
+                ledge->rock ? "rock" : "grass", ledge->x, ledge->end, ledge->y, ledge->cells());
+
+  std::printf("animals (%zu):\n", w.animals.size());
+  for (const Species species : allSpecies) {
+    for (const auto& animal : w.animals) {
+      if (animal->species != species) continue;
+      std::printf("  #%d %-6s %-5s at (%.1f, %.1f) food %.2f%s%s\n", animal->id,
+                  std::string(caseName(species)).c_str(),
+                  std::string(caseName(animal->pose)).c_str(), animal->x, animal->y, animal->food,
+                  animal->isLiving() ? "" : " dead", animal->hero ? "  [hero]" : "");
+    }
+  }
+
+  if (const Animal* hero = w.hero())
+    std::printf("hero #%d %s at (%.1f, %.1f), growth stage %d\n", hero->id,
+                std::string(caseName(hero->species)).c_str(), hero->x, hero->y, w.growthStage());
+  else
+    std::printf("no hero\n");
+  std::printf("meat %zu, stones %zu, sparks %zu, brood %s, talents %s, legacy %s\n", w.meat.size(),
+              w.stones.size(), w.sparks.size(), w.brood ? "yes" : "no", w.talents ? "yes" : "no",
+              w.legacy ? "yes" : "no");
 }
 
 }  // namespace
@@ -70,15 +135,18 @@ int main(int argc, char** argv) {
   }
   CoreInstance& core = bridge.core();
   // The host's frame timer at 60 ticks a second.
-  const int ticks = static_cast<int>(options.seconds * 60.0);
-  for (int i = 0; i < ticks; ++i) core.tick(1.0 / 60.0);
+  const int64_t ticks = toInt64(options.seconds * 60.0);
+  for (int64_t i = 0; i < ticks; ++i) core.tick(1.0 / 60.0);
 
-  std::printf("world %.0f x %.0f, clock %.3f s, generation %.0f, ledges %.0f\n", options.width,
-              options.height, core.query(18), core.query(8), core.query(10));
-  if (core.query(19) > 0)
-    std::printf("hero id %.0f at (%.1f, %.1f), stage %.0f\n", core.query(22), core.query(11),
-                core.query(12), core.query(9));
-  else
-    std::printf("no hero\n");
+  printSummary(core.controller()->w);
+
+  for (const auto& [layer, path] : options.pngs) {
+    const std::string error =
+        writeLayerPng(bridge, layer, options.scale, options.width, options.height, path);
+    if (!error.empty()) {
+      std::fprintf(stderr, "brisvale-world: %s\n", error.c_str());
+      return 1;
+    }
+  }
   return 0;
 }

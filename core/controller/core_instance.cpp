@@ -1,9 +1,41 @@
 #include "core/controller/core_instance.h"
 
+#include <array>
+#include <cstring>
+
 #include "core/controller/gorsel.h"
+#include "core/controller/host_bytes.h"
 #include "core/support/fatal.h"
+#include "core/world/world.h"
 
 namespace brisvale {
+
+namespace {
+
+uint64_t splitMix64(uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+// A uniform seed in 1 to 2^64 - 1 from the system random source (a zero draw
+// is drawn again). Should the source fail, the clocks stand in, so that a
+// new game can still begin.
+uint64_t randomSeed(Host& host) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    std::array<uint8_t, 8> bytes{};
+    if (!host.randomBytes(bytes)) break;
+    uint64_t value = 0;
+    std::memcpy(&value, bytes.data(), sizeof value);
+    if (value != 0) return value;
+  }
+  const uint64_t mixed = splitMix64(static_cast<uint64_t>(host.clockTime(0)) ^
+                                    splitMix64(static_cast<uint64_t>(host.clockTime(1))));
+  return mixed != 0 ? mixed : 1;
+}
+
+}  // namespace
 
 CoreInstance::CoreInstance(Host& host) : host_(host) {}
 
@@ -15,49 +47,45 @@ void CoreInstance::initialize() {
 }
 
 int32_t CoreInstance::start(double width, double height, uint64_t seed) {
-  (void)width;
-  (void)height;
-  (void)seed;
-  // No controller exists yet: nothing can start.
-  return 0;
+  const std::vector<uint8_t> input = readInput(host_);
+  // Saved games cannot be read yet: any save text is refused, and a running
+  // game stays as it was.
+  if (!input.empty()) return 0;
+
+  World world = World::init(width, height, seed != 0 ? seed : randomSeed(host_));
+  world.resize(width, height);
+  auto controller = std::make_unique<Gorsel>(std::move(world));
+  controller->scene.welcome = 8;
+  slot_ = std::move(controller);
+  return 1;
 }
 
 int32_t CoreInstance::save() {
-  if (!slot_) return 0;
+  // Save text cannot be written yet.
   return 0;
 }
 
 int32_t CoreInstance::event(int32_t code, double a, double b) {
-  (void)a;
-  (void)b;
   if (!slot_ || code < 0 || code > 21) return 0;
-  return 0;
+  return slot_->event(code, a, b);
 }
 
 double CoreInstance::query(int32_t code) {
   if (!slot_ || code < 0 || code > 25) return 0.0;
-  return 0.0;
+  return slot_->query(code);
 }
 
 void CoreInstance::tick(double elapsed) {
-  (void)elapsed;
-  if (!slot_) return;
+  if (slot_) slot_->tick(elapsed);
 }
 
 void CoreInstance::render(int32_t layer, double width, double height, int32_t flags) {
-  (void)layer;
-  (void)width;
-  (void)height;
-  (void)flags;
-  if (!slot_) return;
+  if (slot_) slot_->render(layer, width, height, flags);
 }
 
 int32_t CoreInstance::hitTest(int32_t card, double x, double y) {
-  (void)card;
-  (void)x;
-  (void)y;
   if (!slot_) return 0;
-  return 0;
+  return slot_->hitTest(card, x, y);
 }
 
 }  // namespace brisvale

@@ -14,8 +14,7 @@ class Host {
   virtual ~Host() = default;
 
   // Canvas operation `code` (0 to 24; others ignored) with six operands.
-  virtual void drawOp(int32_t code, double a, double b, double c, double d, double e,
-                      double f) = 0;
+  virtual void drawOp(int32_t code, double a, double b, double c, double d, double e, double f) = 0;
   // Paints a gradient of `count` stops, five doubles each (offset, red, green,
   // blue, alpha); `stops` holds at least 5 x count values when the count is in
   // 2 to 8. Returns 0 when drawn, count - 9 and nothing drawn otherwise.

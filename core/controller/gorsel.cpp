@@ -1,0 +1,66 @@
+#include "core/controller/gorsel.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace brisvale {
+
+namespace {
+constexpr double stepLength = 1.0 / 60;
+constexpr double longestTick = 0.12;
+constexpr double morphLength = 2.0;
+}  // namespace
+
+Gorsel::Gorsel(World world, Brush tool)
+    : w(std::move(world)), scene{std::nullopt, w}, editor{w, tool} {}
+
+void Gorsel::tick(double elapsed) {
+  // A long pause is dropped rather than caught up; the negated test also
+  // catches NaN.
+  double dt = elapsed;
+  if (!(dt < longestTick))
+    dt = longestTick;
+  else if (dt < 0)
+    dt = 0;
+
+  if (scene.morph) {
+    scene.morph->elapsed += dt;
+    if (scene.morph->elapsed >= morphLength) {
+      scene.morph.reset();
+      if (const Animal* hero = w.hero())
+        w.emitSparks(Spark::Style::feather, hero->x, hero->y + 28, 8, 0.8);
+    }
+    return;
+  }
+
+  debt += dt;
+  while (debt >= stepLength) {
+    w.step(stepLength);
+    debt -= stepLength;
+  }
+  scene.welcome = std::max(scene.welcome - dt, 0.0);
+}
+
+int32_t Gorsel::event(int32_t code, double a, double b) {
+  (void)code;
+  (void)a;
+  (void)b;
+  return 0;
+}
+
+void Gorsel::render(int32_t layer, double width, double height, int32_t flags) {
+  // Nothing draws yet: the world layer and the cards arrive with the drawing code.
+  (void)layer;
+  (void)width;
+  (void)height;
+  (void)flags;
+}
+
+int32_t Gorsel::hitTest(int32_t card, double x, double y) {
+  (void)card;
+  (void)x;
+  (void)y;
+  return 0;
+}
+
+}  // namespace brisvale

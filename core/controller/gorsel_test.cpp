@@ -1,0 +1,150 @@
+#include "core/controller/gorsel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace brisvale {
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+// Steps the world made during one tick, read from the clock.
+int stepsOf(Gorsel& g, double elapsed) {
+  const double before = g.w.now;
+  g.tick(elapsed);
+  return static_cast<int>(std::lround((g.w.now - before) * 60));
+}
+
+TEST(GorselTick, FixedStepsFromTheClampedDebt) {
+  struct Case {
+    const char* name;
+    std::vector<double> ticks;
+    std::vector<int> steps;  // per tick
+    double debt;             // afterwards
+    double welcome;          // afterwards, from 8
+  };
+  const std::vector<Case> cases = {
+      {"half a second counts as 0.12", {0.5}, {7}, 0.12 - 7.0 / 60, 8 - 0.12},
+      {"exactly the cap", {0.12}, {7}, 0.12 - 7.0 / 60, 8 - 0.12},
+      {"NaN counts as 0.12", {nan}, {7}, 0.12 - 7.0 / 60, 8 - 0.12},
+      {"infinity counts as 0.12", {inf}, {7}, 0.12 - 7.0 / 60, 8 - 0.12},
+      {"negative counts as 0", {-1}, {0}, 0, 8},
+      {"one step exactly", {1.0 / 60}, {1}, 0, 8 - 1.0 / 60},
+      {"remainder carries over", {0.01, 0.01}, {0, 1}, 0.02 - 1.0 / 60, 8 - 0.02},
+      {"debt reaches an eighth step",
+       {0.119, 0.119, 0.119, 0.119, 0.119, 0.119, 0.119, 0.119},
+       {7, 7, 7, 7, 7, 7, 7, 8},
+       8 * 0.119 - 57.0 / 60,
+       8 - 8 * 0.119},
+  };
+  for (const auto& c : cases) {
+    Gorsel g(World::init(600, 340, 3));
+    g.scene.welcome = 8;
+    for (size_t i = 0; i < c.ticks.size(); ++i)
+      EXPECT_EQ(stepsOf(g, c.ticks[i]), c.steps[i]) << c.name << " tick " << i;
+    EXPECT_NEAR(g.debt, c.debt, 1e-12) << c.name;
+    EXPECT_NEAR(g.scene.welcome, c.welcome, 1e-12) << c.name;
+  }
+}
+
+TEST(GorselTick, NeverMoreThanEightStepsATick) {
+  Gorsel g(World::init(600, 340, 3));
+  int most = 0;
+  int total = 0;
+  for (int i = 0; i < 300; ++i) {
+    const int steps = stepsOf(g, i % 7 == 0 ? 5.0 : 0.119);
+    most = std::max(most, steps);
+    total += steps;
+  }
+  EXPECT_EQ(most, 8);
+  EXPECT_LT(g.debt, 1.0 / 60);
+  EXPECT_GE(g.debt, 0);
+  // All of the clamped time was simulated except the carried remainder.
+  const double clamped = 43 * 0.12 + 257 * 0.119;
+  EXPECT_NEAR(total / 60.0 + g.debt, clamped, 1e-9);
+}
+
+TEST(GorselTick, TransformationFreezesTheWorldAndEndsOnTheSeventeenthTick) {
+  Gorsel g(World::init(600, 340, 3));
+  g.scene.welcome = 8;
+  g.debt = 0.005;
+  g.scene.morph = MorphSequence{Species::rabbit, 0};
+  const Stream before = g.w.rng;
+  // Each tick of 0.125 counts as 0.12, so 16 ticks give 1.92 s, short of 2.
+  for (int i = 0; i < 16; ++i) g.tick(0.125);
+  ASSERT_TRUE(g.scene.morph.has_value());
+  EXPECT_NEAR(g.scene.morph->elapsed, 1.92, 1e-9);
+  EXPECT_TRUE(g.w.sparks.empty());
+
+  g.tick(0.125);
+  EXPECT_FALSE(g.scene.morph.has_value());
+  EXPECT_EQ(g.w.now, 0);
+  EXPECT_EQ(g.debt, 0.005);
+  EXPECT_EQ(g.scene.welcome, 8);
+  const Animal& hero = *g.w.hero();
+  ASSERT_EQ(g.w.sparks.size(), 8u);
+  for (const Spark& s : g.w.sparks) {
+    EXPECT_EQ(s.style, Spark::Style::feather);
+    EXPECT_EQ(s.x, hero.x);
+    EXPECT_EQ(s.y, hero.y + 28);
+  }
+  Stream expected = before;
+  for (int i = 0; i < 24; ++i) expected.nextUniform();
+  EXPECT_EQ(g.w.rng, expected);
+
+  // The next tick steps the world again.
+  EXPECT_EQ(stepsOf(g, 0.05), 3);
+}
+
+TEST(GorselTick, TransformationEdgeCases) {
+  struct Case {
+    const char* name;
+    double tick;
+    int ticksToEnd;
+    bool hero;
+  };
+  for (const Case c : std::vector<Case>{{"NaN counts as 0.12", nan, 17, true},
+                                        {"negative counts as 0", -5, -1, true},
+                                        {"half-second ticks", 0.5, 17, true},
+                                        {"no hero, no sparks", 0.0625, 32, false}}) {
+    Gorsel g(World::init(600, 340, 3));
+    if (!c.hero) g.w.animals.back()->hero = false;
+    g.scene.morph = MorphSequence{Species::sheep, 0};
+    int ticks = 0;
+    while (g.scene.morph && ticks < 40) {
+      g.tick(c.tick);
+      ++ticks;
+    }
+    EXPECT_EQ(g.scene.morph ? -1 : ticks, c.ticksToEnd) << c.name;
+    EXPECT_EQ(g.w.now, 0) << c.name;
+    EXPECT_EQ(g.w.sparks.size(), c.hero && !g.scene.morph ? 8u : 0u) << c.name;
+  }
+}
+
+TEST(GorselQuery, WorldFacts) {
+  Gorsel g(World::init(1000, 700, 11));
+  Animal& hero = *g.w.hero();
+  g.w.generation = 3;
+  g.w.growthMeals = 2;
+  g.w.now = 12.5;
+  struct Case {
+    int32_t code;
+    double answer;
+  };
+  const std::vector<Case> withHero = {
+      {8, 3},       {9, 1},     {10, 1}, {11, hero.x},
+      {12, hero.y}, {18, 12.5}, {19, 1}, {22, static_cast<double>(hero.id)},
+      {21, 0},      {26, 0},    {-1, 0},
+  };
+  for (const Case c : withHero) EXPECT_EQ(g.query(c.code), c.answer) << c.code;
+  hero.hero = false;
+  for (const Case c : std::vector<Case>{{11, -1}, {12, -1}, {19, 0}, {22, -1}})
+    EXPECT_EQ(g.query(c.code), c.answer) << c.code;
+}
+
+}  // namespace
+}  // namespace brisvale

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace brisvale {
+
+// What an animal is doing, as the behaviour and the drawing see it.
+enum class Pose : int32_t {
+  idle = 0,
+  walk = 1,
+  run = 2,
+  eat = 3,
+  fly = 4,
+  drag = 5,
+  stun = 6,
+  sleep = 7,
+  fall = 8,
+};
+
+// The case name, as written in save text and developer output.
+std::string_view caseName(Pose pose);
+
+}  // namespace brisvale

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace brisvale {
+
+// The kinds of animal; the numbers are fixed because rules compare and index by them.
+enum class Species : int32_t { dragon = 0, rabbit = 1, deer = 2, sheep = 3, fox = 4, wolf = 5 };
+
+// Every species in case order.
+inline constexpr std::array<Species, 6> allSpecies = {
+    Species::dragon, Species::rabbit, Species::deer, Species::sheep, Species::fox, Species::wolf};
+
+// The two-character name shown to the user.
+std::string_view displayName(Species species);
+// The case name, as written in save text and developer output.
+std::string_view caseName(Species species);
+
+// Rabbits, deer and sheep: the grazers that several rules single out.
+inline bool isHerbivore(Species species) {
+  return species == Species::rabbit || species == Species::deer || species == Species::sheep;
+}
+
+}  // namespace brisvale

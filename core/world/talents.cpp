@@ -1,0 +1,15 @@
+#include "core/world/talents.h"
+
+#include <array>
+
+#include "core/world/case_names.h"
+
+namespace brisvale {
+
+std::string_view caseName(Talents::Activity activity) {
+  static constexpr std::array<std::string_view, 6> names = {"digging", "dozing",     "shedding",
+                                                            "hiding",  "uncovering", "howling"};
+  return caseNameOf(names, activity);
+}
+
+}  // namespace brisvale

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/world/animal.h"
+#include "core/world/brood.h"
+#include "core/world/food.h"
+#include "core/world/gift_ledger.h"
+#include "core/world/ledge.h"
+#include "core/world/legacy.h"
+#include "core/world/spark.h"
+#include "core/world/stone.h"
+#include "core/world/stream.h"
+#include "core/world/talents.h"
+
+namespace brisvale {
+
+// The whole grassland: size, random stream, clocks, counters and every entity.
+// The world owns its entities; everything else refers to them by id. Lookups
+// hand out pointers that stay valid while the entity is in its list.
+struct World {
+  double width = 0;
+  double height = 0;
+  Stream rng;
+  double now = 0;
+  int32_t count = 0;  // the last id handed out
+  int32_t generation = 1;
+  int32_t meals = 0;
+  int32_t kills = 0;
+  int32_t migrations = 0;
+  int32_t departed = 0;
+  std::vector<std::shared_ptr<Ledge>> ledges;  // the ground first, always
+  std::vector<std::unique_ptr<Animal>> animals;
+  std::vector<std::unique_ptr<Food>> meat;
+  std::vector<std::unique_ptr<Stone>> stones;
+  std::vector<Spark> sparks;  // oldest first
+  std::optional<Legacy> legacy;
+  std::optional<Brood> brood;
+  std::optional<Talents> talents;
+  std::optional<GiftLedger> gifts;
+  std::optional<std::string> lineage;
+  std::optional<int32_t> growthMeals = 0;  // absent: fully grown
+  std::optional<double> nextGrowthMeal;
+  bool dragging = false;
+  double newborn = 0;
+  bool spawns = true;
+  double nextTrip = 6;
+  double nextExit = 28;
+
+  // A new world of width x height from a seed: the ground, the starting
+  // animals and a baby dragon flying in.
+  static World init(double width, double height, uint64_t seed);
+
+  // Advances the world by dt seconds.
+  void step(double dt);
+
+  // The next id for a ledge, animal, stone or piece of meat; overflow is fatal.
+  int32_t nextId();
+  // A new animal on the ledge at x, appended to the list; three draws.
+  Animal& spawn(Species species, double x, const Ledge& ledge, bool hero);
+  // Adapts every position to a new size; the same size changes nothing.
+  void resize(double newWidth, double newHeight);
+  // A burst of count sparks (three draws each); then the oldest are dropped
+  // until at most 200 remain. A negative count is fatal.
+  void emitSparks(Spark::Style style, double x, double y, int32_t count, double power);
+  // One rising marker spark, without a draw and without trimming.
+  void emitMarker(Spark::Style style, double x, double y);
+
+  // The first animal marked as hero, or null.
+  Animal* hero();
+  const Animal* hero() const;
+  // The first ledge; an empty ledge list is fatal.
+  Ledge& ground();
+  const Ledge& ground() const;
+  // The first ledge with the id; null for an absent id or no match.
+  Ledge* ledge(std::optional<int32_t> id);
+  // The first animal with the id; null for an absent id or no match.
+  Animal* animal(std::optional<int32_t> id);
+  // The highest ledge spanning x whose top is at most y + 0.01 (the earlier
+  // on a tie), else the ground.
+  Ledge& support(double x, double y);
+  // The hero dragon's stage: 0 baby, 1 young, 2 adult.
+  int32_t growthStage() const;
+  // The living animals other than the hero within 0 <= x <= width, in list order.
+  std::vector<Animal*> onScreenAnimals();
+};
+
+}  // namespace brisvale
