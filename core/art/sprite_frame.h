@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "core/art/species_pose.h"
+#include "core/world/pose.h"
+#include "core/world/species.h"
 #include "core/art/sprite_canvas.h"
 #include "core/scene/image.h"
 
