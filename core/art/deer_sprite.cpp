@@ -40,8 +40,8 @@ void paintDeer(SpriteCanvas& canvas) {
   paintSpriteLeg(2, v + 1, false, true, true, canvas);
   canvas.stamp(-10, v + 3 + spriteTailBob(canvas), {"lh.", "wlm", ".lm"});
   canvas.stamp(-8, v,
-               {"..hhhhhhhhh..", ".hhlmhhmlhhh.", "hlmmmlmmmmhmh", "mmmlmmmlmmmmm",
-                "mmmmmdmmmmmlm", "dmmmdlullllm.", ".ddduuullld.."});
+               {"..hhhhhhhhh..", ".hhlmhhmlhhh.", "hlmmmlmmmmhmh", "mmmlmmmlmmmmm", "mmmmmdmmmmmlm",
+                "dmmmdlullllm.", ".ddduuullld.."});
   paintSpriteLeg(-7, v + 2, true, false, true, canvas);
   paintSpriteLeg(4, v + 1, false, false, true, canvas);
   if (eat) {
@@ -62,8 +62,7 @@ void paintDeer(SpriteCanvas& canvas) {
   }
   canvas.stamp(x + 5, y + 5, {".mh", "mmh", "dd."});
   canvas.stamp(x - 3, y + 4, {raised || rest ? "...." : "hhm.", "mpph", ".dmh"});
-  canvas.stamp(x, y,
-               {".hhmh...", "hhmmhh..", "mmhmhh..", "mmmmmll.", "dmbbllle", ".dulluu."});
+  canvas.stamp(x, y, {".hhmh...", "hhmmhh..", "mmhmhh..", "mmmmmll.", "dmbbllle", ".dulluu."});
   paintSpriteEye(x + 3, y + 1, canvas);
   paintGrassBite(x + 7, y, canvas);
 }

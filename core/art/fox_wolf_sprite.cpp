@@ -12,11 +12,11 @@ using Shades = std::array<uint32_t, 3>;
 
 // By kind (fox, wolf), then by variant.
 constexpr std::array<Shades, 2> lightShade{Shades{0xFFA548, 0xFFB347, 0xFF9140},
-                                      Shades{0xB5D0DA, 0xCAD7E4, 0xA4BED3}};
+                                           Shades{0xB5D0DA, 0xCAD7E4, 0xA4BED3}};
 constexpr std::array<Shades, 2> mainShade{Shades{0xF56924, 0xF38923, 0xE85A25},
-                                     Shades{0x7193B0, 0x8D97BE, 0x7288A2}};
+                                          Shades{0x7193B0, 0x8D97BE, 0x7288A2}};
 constexpr std::array<Shades, 2> darkShade{Shades{0xB13A28, 0xC15423, 0xAD3524},
-                                     Shades{0x43516F, 0x62628C, 0x4B536E}};
+                                          Shades{0x43516F, 0x62628C, 0x4B536E}};
 
 }  // namespace
 
@@ -71,17 +71,16 @@ void paintFoxWolf(int32_t kind, SpriteCanvas& canvas) {
                  {".w.....", "wll....", "wlll...", "llulh..", "hlmmhh.", ".hmmmh.", ".hmmmmm",
                   "..mmddd", "...ddd."});
   }
-  canvas.stamp(-5, l,
-               {".hhmmmmhhh.", "hmmhmmmmhhm", "mmmmmmmmlml", "mmmmmmmmlul", "dmmmuuuudlu",
-                ".ddduuuu.d."});
+  canvas.stamp(
+      -5, l,
+      {".hhmmmmhhh.", "hmmhmmmmhhm", "mmmmmmmmlml", "mmmmmmmmlul", "dmmmuuuudlu", ".ddduuuu.d."});
   paintSpriteLeg(-5, l + 2, true, false, false, canvas);
   paintSpriteLeg(4, l + 1, false, false, false, canvas);
   if (wolf) {
     canvas.stamp(0, l + 1,
                  {"..mmhh.", ".mmhmhl", "mdmmhll", ".mdmulu", "dmmullu", ".ddull.", "..duu.."});
   }
-  if (group == SpriteGroup::idle || group == SpriteGroup::walk ||
-      group == SpriteGroup::airborne) {
+  if (group == SpriteGroup::idle || group == SpriteGroup::walk || group == SpriteGroup::airborne) {
     // Ears pricked up.
     canvas.stamp(o + 4, q + 5, {"..k", ".km", "kmm", "dmm"});
     canvas.stamp(o, q + 4, {"k...", "km..", "kpm.", "hpph", "hmmh"});
@@ -90,12 +89,10 @@ void paintFoxWolf(int32_t kind, SpriteCanvas& canvas) {
     canvas.stamp(o - 2, q + 4, {"k....", "khm..", "kphh.", "mpphm", ".mmm."});
     canvas.stamp(o + 2, q + 5, {"k..", "km.", "khm", "dmm"});
   }
-  canvas.stamp(o, q,
-               {"..hhh...", ".hmmhh..", "hmmhmhh.", "mmmmmml.", "lmmbllle", ".lllluu.",
-                "..uuu..."});
+  canvas.stamp(
+      o, q, {"..hhh...", ".hmmhh..", "hmmhmhh.", "mmmmmml.", "lmmbllle", ".lllluu.", "..uuu..."});
   if (wolf) {
-    canvas.stamp(o - 1, q + 1,
-                 {"hm..hh...", "mm.......", "lhh...hl.", "ul....llle", ".uullllu."});
+    canvas.stamp(o - 1, q + 1, {"hm..hh...", "mm.......", "lhh...hl.", "ul....llle", ".uullllu."});
   }
   if (eat && canvas.frame % 2 != 0) canvas.stamp(o + 5, q, {"sp"});
   if (headRaised(canvas)) canvas.stamp(o - 1, q + 5, {"hm", ".h"});

@@ -19,8 +19,8 @@ void paintMeat(bool special, int32_t twinkle, SpriteCanvas& canvas) {
     canvas.setColour('d', 0x9F334A);
   }
   canvas.stamp(-5, 1,
-               {"..hhhm....", ".hlllhm...", "hlhhmlm...", "hlhwmlmd..", "hlmmlmd.ll",
-                ".hllmddllw", "..mmdduul.", ".......wl."});
+               {"..hhhm....", ".hlllhm...", "hlhhmlm...", "hlhwmlmd..", "hlmmlmd.ll", ".hllmddllw",
+                "..mmdduul.", ".......wl."});
   if (!special) return;
   switch (twinkle) {
     case 0:

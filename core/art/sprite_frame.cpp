@@ -59,7 +59,8 @@ SpriteSelection selectSpriteFrame(Pose pose, double time, double phase, int32_t 
     }
     case SpriteGroup::walk:
     case SpriteGroup::run:
-      selection.frame = static_cast<int32_t>(clockTicks(std::floor(phase * 4 / std::numbers::pi)) & 7);
+      selection.frame =
+          static_cast<int32_t>(clockTicks(std::floor(phase * 4 / std::numbers::pi)) & 7);
       break;
     case SpriteGroup::eat:
       selection.frame = static_cast<int32_t>(clockTicks(7 * e) & 7);
@@ -107,8 +108,8 @@ CGImage spriteFrame(Species species, Pose pose, double time, double phase, int32
     return CGImage();
   }
   const SpriteSelection selection = selectSpriteFrame(pose, time, phase, id);
-  const NSNumber key{spriteKey(selection.group, species, selection.variant, selection.frame,
-                               selection.blink)};
+  const NSNumber key{
+      spriteKey(selection.group, species, selection.variant, selection.frame, selection.blink)};
   auto& cache = Frames::shared().cache;
   if (auto hit = cache.object(key)) return *hit;
   SpriteCanvas canvas;

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "core/world/pose.h"
-#include "core/world/species.h"
 #include "core/art/sprite_canvas.h"
 #include "core/scene/image.h"
+#include "core/world/pose.h"
+#include "core/world/species.h"
 
 namespace brisvale::FaunaArt {
 

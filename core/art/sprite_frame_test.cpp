@@ -11,8 +11,8 @@ namespace brisvale {
 namespace {
 
 using FaunaArt::selectSpriteFrame;
-using FaunaArt::SpriteSelection;
 using FaunaArt::spriteKey;
+using FaunaArt::SpriteSelection;
 
 // A time in the middle of the idle step h for an animal whose id adds no offset.
 double idleStep(int32_t h) { return (h + 0.5) / 8; }
@@ -71,8 +71,8 @@ TEST(SpriteFrameTest, Keys) {
 
   // Every frame that the selection can give has its own key, clear of the meat keys.
   const std::pair<SpriteGroup, int32_t> groups[] = {
-      {SpriteGroup::idle, 4}, {SpriteGroup::walk, 8},  {SpriteGroup::run, 8},
-      {SpriteGroup::eat, 8},  {SpriteGroup::sleep, 2}, {SpriteGroup::stun, 2},
+      {SpriteGroup::idle, 4},    {SpriteGroup::walk, 8},  {SpriteGroup::run, 8},
+      {SpriteGroup::eat, 8},     {SpriteGroup::sleep, 2}, {SpriteGroup::stun, 2},
       {SpriteGroup::airborne, 4}};
   std::set<int32_t> keys;
   for (int32_t species = 1; species <= 5; ++species) {

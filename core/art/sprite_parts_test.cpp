@@ -38,13 +38,13 @@ TEST(SpritePartsTest, GaitOffsets) {
     bool raised;
   };
   const Case cases[] = {
-      {SpriteGroup::idle, 0, 0, 0, 0, false},     {SpriteGroup::idle, 1, 1, 0, 0, false},
-      {SpriteGroup::idle, 2, 0, 0, 1, true},      {SpriteGroup::idle, 3, 1, 0, 1, true},
-      {SpriteGroup::sleep, 1, 1, 0, 0, false},    {SpriteGroup::walk, 1, 0, 1, 0, false},
-      {SpriteGroup::walk, 6, 0, 1, -1, false},    {SpriteGroup::run, 3, 0, 2, 1, false},
-      {SpriteGroup::run, 4, 0, 1, 0, false},      {SpriteGroup::eat, 2, 0, 0, 1, false},
-      {SpriteGroup::eat, 3, 0, 0, 0, false},      {SpriteGroup::stun, 0, 0, 0, 0, false},
-      {SpriteGroup::stun, 1, 0, 0, 1, true},      {SpriteGroup::airborne, 1, 0, 2, 1, false},
+      {SpriteGroup::idle, 0, 0, 0, 0, false},      {SpriteGroup::idle, 1, 1, 0, 0, false},
+      {SpriteGroup::idle, 2, 0, 0, 1, true},       {SpriteGroup::idle, 3, 1, 0, 1, true},
+      {SpriteGroup::sleep, 1, 1, 0, 0, false},     {SpriteGroup::walk, 1, 0, 1, 0, false},
+      {SpriteGroup::walk, 6, 0, 1, -1, false},     {SpriteGroup::run, 3, 0, 2, 1, false},
+      {SpriteGroup::run, 4, 0, 1, 0, false},       {SpriteGroup::eat, 2, 0, 0, 1, false},
+      {SpriteGroup::eat, 3, 0, 0, 0, false},       {SpriteGroup::stun, 0, 0, 0, 0, false},
+      {SpriteGroup::stun, 1, 0, 0, 1, true},       {SpriteGroup::airborne, 1, 0, 2, 1, false},
       {SpriteGroup::airborne, 2, 0, 2, -1, false},
   };
   for (const Case& c : cases) {
@@ -60,10 +60,9 @@ TEST(SpritePartsTest, GaitOffsets) {
 TEST(SpritePartsTest, StandingNearForelegFromFourEight) {
   SpriteCanvas canvas = canvasFor(SpriteGroup::idle, 0);
   FaunaArt::paintSpriteLeg(4, 8, false, false, true, canvas);
-  const Cells expected{
-      {{4, 1}, 'k'}, {{5, 1}, 'k'}, {{4, 2}, 'l'}, {{4, 3}, 'l'}, {{4, 4}, 'h'}, {{5, 4}, 'm'},
-      {{4, 5}, 'h'}, {{5, 5}, 'm'}, {{4, 6}, 'h'}, {{5, 6}, 'm'}, {{4, 7}, 'h'}, {{5, 7}, 'm'},
-      {{4, 8}, 'h'}, {{5, 8}, 'm'}};
+  const Cells expected{{{4, 1}, 'k'}, {{5, 1}, 'k'}, {{4, 2}, 'l'}, {{4, 3}, 'l'}, {{4, 4}, 'h'},
+                       {{5, 4}, 'm'}, {{4, 5}, 'h'}, {{5, 5}, 'm'}, {{4, 6}, 'h'}, {{5, 6}, 'm'},
+                       {{4, 7}, 'h'}, {{5, 7}, 'm'}, {{4, 8}, 'h'}, {{5, 8}, 'm'}};
   EXPECT_EQ(painted(canvas), expected);
 }
 
@@ -71,13 +70,12 @@ TEST(SpritePartsTest, RunningHindLegBendsBackAndFillsItsGaps) {
   // A deer's near hind leg at run frame 2: the foot reaches 4 back and is lifted 3.
   SpriteCanvas canvas = canvasFor(SpriteGroup::run, 2);
   FaunaArt::paintSpriteLeg(-7, 11, true, false, true, canvas);
-  const Cells expected{
-      {{-11, 4}, 'k'}, {{-10, 4}, 'k'},                   // hoof
-      {{-11, 5}, 'l'}, {{-10, 6}, 'l'},                   // lower leg
-      {{-11, 7}, 'm'}, {{-10, 7}, 'm'},                   // hock, one column back
-      {{-10, 8}, 'm'}, {{-9, 8}, 'm'}, {{-8, 8}, 'm'},    // gap filler at -10
-      {{-9, 9}, 'm'},  {{-8, 9}, 'm'},  {{-8, 10}, 'm'}, {{-7, 10}, 'm'},
-      {{-7, 11}, 'm'}, {{-6, 11}, 'm'}};
+  const Cells expected{{{-11, 4}, 'k'}, {{-10, 4}, 'k'},                  // hoof
+                       {{-11, 5}, 'l'}, {{-10, 6}, 'l'},                  // lower leg
+                       {{-11, 7}, 'm'}, {{-10, 7}, 'm'},                  // hock, one column back
+                       {{-10, 8}, 'm'}, {{-9, 8}, 'm'},  {{-8, 8}, 'm'},  // gap filler at -10
+                       {{-9, 9}, 'm'},  {{-8, 9}, 'm'},  {{-8, 10}, 'm'},
+                       {{-7, 10}, 'm'}, {{-7, 11}, 'm'}, {{-6, 11}, 'm'}};
   EXPECT_EQ(painted(canvas), expected);
 }
 
@@ -135,12 +133,22 @@ TEST(SpritePartsTest, EyesByGroup) {
   const Case cases[] = {
       {SpriteGroup::sleep, false, {{{0, 5}, 'e'}, {{1, 5}, 'e'}}},
       {SpriteGroup::idle, true, {{{0, 5}, 'e'}, {{1, 5}, 'e'}}},
-      {SpriteGroup::idle, false, {{{0, 7}, 'w'}, {{1, 7}, 'e'}, {{0, 6}, 'e'}, {{1, 6}, 'e'},
-                                  {{1, 5}, 'e'}}},
-      {SpriteGroup::stun, false, {{{-1, 7}, 'e'}, {{0, 7}, 'e'}, {{1, 6}, 'e'}, {{-1, 5}, 'e'},
-                                  {{0, 5}, 'e'}}},
-      {SpriteGroup::airborne, false, {{{0, 7}, 'w'}, {{1, 7}, 'w'}, {{-1, 6}, 'w'}, {{0, 6}, 'e'},
-                                      {{1, 6}, 'e'}, {{2, 6}, 'w'}, {{0, 5}, 'w'}, {{1, 5}, 'w'}}},
+      {SpriteGroup::idle,
+       false,
+       {{{0, 7}, 'w'}, {{1, 7}, 'e'}, {{0, 6}, 'e'}, {{1, 6}, 'e'}, {{1, 5}, 'e'}}},
+      {SpriteGroup::stun,
+       false,
+       {{{-1, 7}, 'e'}, {{0, 7}, 'e'}, {{1, 6}, 'e'}, {{-1, 5}, 'e'}, {{0, 5}, 'e'}}},
+      {SpriteGroup::airborne,
+       false,
+       {{{0, 7}, 'w'},
+        {{1, 7}, 'w'},
+        {{-1, 6}, 'w'},
+        {{0, 6}, 'e'},
+        {{1, 6}, 'e'},
+        {{2, 6}, 'w'},
+        {{0, 5}, 'w'},
+        {{1, 5}, 'w'}}},
   };
   for (const Case& c : cases) {
     SpriteCanvas canvas = canvasFor(c.group, 0, c.blink);
