@@ -1,6 +1,6 @@
-// Draws the art sheets through the real canvas renderer into a PNG file.
-#include <cmath>
+// Draws an art sheet through the real canvas renderer into a PNG file.
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "core/support/checked.h"
@@ -9,32 +9,66 @@
 #include "host/canvas/heap_surface.h"
 #include "tools/layer_png.h"
 #include "tools/sprite_sheet.h"
+#include "tools/text_sheet.h"
+
+namespace {
+
+using namespace brisvale;
+
+struct Page {
+  const char* name;
+  double width;
+  double height;
+  double scale;
+  std::function<void(FrameRenderer&, HostEnv&)> draw;
+};
+
+const Page kPages[] = {
+    // One unit a pixel: each sprite pixel covers 2 x 2 pixels of the sheet.
+    {"sprites", kSpriteSheetWidth, kSpriteSheetHeight, 1.0,
+     [](FrameRenderer&, HostEnv& host) {
+       CGContext ctx(host, kSpriteSheetWidth, kSpriteSheetHeight);
+       drawSpriteSheet(ctx);
+     }},
+    {"text", kTextSheetWidth, kTextSheetHeight, 2.0,
+     [](FrameRenderer& renderer, HostEnv&) { drawTextSheet(renderer); }},
+};
+
+[[noreturn]] void usage() {
+  std::string names;
+  for (const Page& page : kPages) names += std::string(names.empty() ? "" : "|") + page.name;
+  std::fprintf(stderr, "usage: brisvale-sheet [--page %s] -o FILE\n", names.c_str());
+  std::exit(2);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  using namespace brisvale;
   std::string output;
+  const Page* page = &kPages[0];
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "-o" && i + 1 < argc) {
-      output = argv[++i];
+    if (i + 1 >= argc) usage();
+    const std::string value = argv[++i];
+    if (arg == "-o") {
+      output = value;
+    } else if (arg == "--page") {
+      page = nullptr;
+      for (const Page& p : kPages)
+        if (value == p.name) page = &p;
+      if (page == nullptr) usage();
     } else {
-      output.clear();
-      break;
+      usage();
     }
   }
-  if (output.empty()) {
-    std::fprintf(stderr, "usage: brisvale-sheet -o FILE\n");
-    return 2;
-  }
+  if (output.empty()) usage();
 
-  HeapSurface surface(toInt32(kSpriteSheetWidth), toInt32(kSpriteSheetHeight));
+  HeapSurface surface(toInt32(page->width * page->scale), toInt32(page->height * page->scale));
   HostEnv host;
   {
-    // One unit a pixel: each sprite pixel covers 2 x 2 pixels of the sheet.
-    FrameRenderer renderer(surface, 1.0, nullptr);
+    FrameRenderer renderer(surface, page->scale, nullptr);
     host.renderer = &renderer;
-    CGContext ctx(host, kSpriteSheetWidth, kSpriteSheetHeight);
-    drawSpriteSheet(ctx);
+    page->draw(renderer, host);
     host.renderer = nullptr;
   }
   if (!writeSurfacePng(surface, output)) {
