@@ -16,6 +16,7 @@ packages=(
   fonts-noto-cjk fonttools
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   meson dpkg-dev xz-utils patch
+  clang-16 libclang-rt-16-dev
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

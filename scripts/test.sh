@@ -17,6 +17,9 @@ for preset in native sanitize; do
   ctest --preset "$preset"
 done
 
+step "fuzz: save reader"
+"$root/scripts/fuzz-save-reader.sh" 30
+
 step "build and test: windows (under Wine)"
 cmake --preset windows -DBRISVALE_WERROR=ON >/dev/null
 cmake --build --preset windows

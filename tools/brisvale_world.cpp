@@ -6,12 +6,14 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/controller/gorsel.h"
 #include "core/support/checked.h"
 #include "core/world/world.h"
 #include "host/canvas/core_bridge.h"
+#include "tools/layer_png.h"
 
 namespace {
 
@@ -21,13 +23,24 @@ struct Options {
   double height = 1040;
   double seconds = 10;
   std::string savePath;
+  double scale = 1;
+  std::vector<std::pair<int32_t, std::string>> pngs;  // layer, file
 };
 
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
-               "[--save FILE]\n");
+               "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S]\n");
   std::exit(2);
+}
+
+// LAYER=FILE
+std::pair<int32_t, std::string> pngArgument(const std::string& value) {
+  const size_t equals = value.find('=');
+  if (equals == std::string::npos || equals + 1 == value.size()) usage();
+  const auto layer = brisvale::layerNamed(std::string_view(value).substr(0, equals));
+  if (!layer) usage();
+  return {*layer, value.substr(equals + 1)};
 }
 
 Options parse(int argc, char** argv) {
@@ -47,6 +60,10 @@ Options parse(int argc, char** argv) {
         o.seconds = std::stod(value);
       else if (arg == "--save")
         o.savePath = value;
+      else if (arg == "--scale")
+        o.scale = std::stod(value);
+      else if (arg == "--png")
+        o.pngs.push_back(pngArgument(value));
       else
         usage();
     } catch (const std::exception&) {
@@ -122,5 +139,14 @@ int main(int argc, char** argv) {
   for (int64_t i = 0; i < ticks; ++i) core.tick(1.0 / 60.0);
 
   printSummary(core.controller()->w);
+
+  for (const auto& [layer, path] : options.pngs) {
+    const std::string error =
+        writeLayerPng(bridge, layer, options.scale, options.width, options.height, path);
+    if (!error.empty()) {
+      std::fprintf(stderr, "brisvale-world: %s\n", error.c_str());
+      return 1;
+    }
+  }
   return 0;
 }

@@ -1,0 +1,135 @@
+#include "core/save/json_writer.h"
+
+#include <utf8proc.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace brisvale {
+
+void JsonWriter::beginValue() {
+  if (needComma_) out_.push_back(',');
+  needComma_ = false;
+}
+
+void JsonWriter::beginObject() {
+  if (failed_) return;
+  beginValue();
+  out_.push_back('{');
+}
+
+void JsonWriter::endObject() {
+  if (failed_) return;
+  out_.push_back('}');
+  needComma_ = true;
+}
+
+void JsonWriter::beginArray() {
+  if (failed_) return;
+  beginValue();
+  out_.push_back('[');
+}
+
+void JsonWriter::endArray() {
+  if (failed_) return;
+  out_.push_back(']');
+  needComma_ = true;
+}
+
+void JsonWriter::key(std::string_view name) {
+  string(name);
+  if (failed_) return;
+  out_.push_back(':');
+  needComma_ = false;
+}
+
+void JsonWriter::null() {
+  if (failed_) return;
+  beginValue();
+  out_.append("null");
+  needComma_ = true;
+}
+
+void JsonWriter::boolean(bool value) {
+  if (failed_) return;
+  beginValue();
+  out_.append(value ? "true" : "false");
+  needComma_ = true;
+}
+
+void JsonWriter::integer(int32_t value) {
+  if (failed_) return;
+  beginValue();
+  char buffer[16];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out_.append(buffer, result.ptr);
+  needComma_ = true;
+}
+
+void JsonWriter::integer(uint64_t value) {
+  if (failed_) return;
+  beginValue();
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out_.append(buffer, result.ptr);
+  needComma_ = true;
+}
+
+void JsonWriter::number(double value) {
+  if (failed_) return;
+  if (!std::isfinite(value)) {
+    failed_ = true;
+    return;
+  }
+  beginValue();
+  // Shortest round-trip form: 600, -0, 0.1, 1e-07, 5e-324.
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out_.append(buffer, result.ptr);
+  needComma_ = true;
+}
+
+void JsonWriter::string(std::string_view value) {
+  if (failed_) return;
+  beginValue();
+  static constexpr char hex[] = "0123456789abcdef";
+  out_.push_back('"');
+  for (size_t i = 0; i < value.size();) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    if (c >= 0x80) {
+      utf8proc_int32_t codePoint = 0;
+      const utf8proc_ssize_t n =
+          utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(value.data() + i),
+                           static_cast<utf8proc_ssize_t>(value.size() - i), &codePoint);
+      if (n <= 0) {
+        failed_ = true;
+        return;
+      }
+      out_.append(value.substr(i, static_cast<size_t>(n)));
+      i += static_cast<size_t>(n);
+      continue;
+    }
+    constexpr std::string_view kEscaped = "\"\\/\b\f\n\r\t";
+    constexpr std::string_view kShort = "\"\\/bfnrt";
+    if (const size_t e = kEscaped.find(static_cast<char>(c)); e != std::string_view::npos) {
+      out_.push_back('\\');
+      out_.push_back(kShort[e]);
+    } else if (c < 0x20) {
+      out_.append("\\u00");
+      out_.push_back(hex[c >> 4]);
+      out_.push_back(hex[c & 0x0F]);
+    } else {
+      out_.push_back(static_cast<char>(c));
+    }
+    ++i;
+  }
+  out_.push_back('"');
+  needComma_ = true;
+}
+
+std::optional<std::string> JsonWriter::finish() && {
+  if (failed_) return std::nullopt;
+  return std::move(out_);
+}
+
+}  // namespace brisvale
