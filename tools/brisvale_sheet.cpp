@@ -1,33 +1,46 @@
-// Draws an art sheet through the canvas renderer into a PNG file.
+// Draws an art sheet through the real canvas renderer into a PNG file.
 #include <cstdio>
-#include <cstdlib>
+#include <functional>
 #include <string>
-#include <string_view>
 
 #include "core/support/checked.h"
+#include "host/canvas/core_bridge.h"
 #include "host/canvas/frame_renderer.h"
 #include "host/canvas/heap_surface.h"
 #include "tools/layer_png.h"
+#include "tools/sprite_sheet.h"
 #include "tools/terrain_sheet.h"
 #include "tools/text_sheet.h"
 
 namespace {
 
-struct Sheet {
-  std::string_view name;
+using namespace brisvale;
+
+struct Page {
+  const char* name;
   double width;
   double height;
-  void (*draw)(brisvale::FrameRenderer&);
+  double scale;
+  std::function<void(FrameRenderer&, HostEnv&)> draw;
 };
 
-constexpr Sheet kSheets[] = {
-    {"terrain", brisvale::kTerrainSheetWidth, brisvale::kTerrainSheetHeight,
-     brisvale::drawTerrainSheet},
-    {"text", brisvale::kTextSheetWidth, brisvale::kTextSheetHeight, brisvale::drawTextSheet},
+const Page kPages[] = {
+    // One unit a pixel: each sprite pixel covers 2 x 2 pixels of the sheet.
+    {"sprites", kSpriteSheetWidth, kSpriteSheetHeight, 1.0,
+     [](FrameRenderer&, HostEnv& host) {
+       CGContext ctx(host, kSpriteSheetWidth, kSpriteSheetHeight);
+       drawSpriteSheet(ctx);
+     }},
+    {"terrain", kTerrainSheetWidth, kTerrainSheetHeight, 2.0,
+     [](FrameRenderer& renderer, HostEnv&) { drawTerrainSheet(renderer); }},
+    {"text", kTextSheetWidth, kTextSheetHeight, 2.0,
+     [](FrameRenderer& renderer, HostEnv&) { drawTextSheet(renderer); }},
 };
 
 [[noreturn]] void usage() {
-  std::fprintf(stderr, "usage: brisvale-sheet -o FILE [--sheet terrain|text] [--scale S]\n");
+  std::string names;
+  for (const Page& page : kPages) names += std::string(names.empty() ? "" : "|") + page.name;
+  std::fprintf(stderr, "usage: brisvale-sheet [--page %s] -o FILE\n", names.c_str());
   std::exit(2);
 }
 
@@ -35,38 +48,34 @@ constexpr Sheet kSheets[] = {
 
 int main(int argc, char** argv) {
   std::string output;
-  std::string_view sheetName = "terrain";
-  double scale = 2;
+  const Page* page = &kPages[0];
   for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+    const std::string arg = argv[i];
     if (i + 1 >= argc) usage();
-    const char* value = argv[++i];
+    const std::string value = argv[++i];
     if (arg == "-o") {
       output = value;
-    } else if (arg == "--sheet") {
-      sheetName = value;
-    } else if (arg == "--scale") {
-      char* end = nullptr;
-      scale = std::strtod(value, &end);
-      if (*end != '\0' || !(scale >= 0.25 && scale <= 8)) usage();
+    } else if (arg == "--page") {
+      page = nullptr;
+      for (const Page& p : kPages)
+        if (value == p.name) page = &p;
+      if (page == nullptr) usage();
     } else {
       usage();
     }
   }
   if (output.empty()) usage();
-  const Sheet* sheet = nullptr;
-  for (const Sheet& candidate : kSheets)
-    if (candidate.name == sheetName) sheet = &candidate;
-  if (sheet == nullptr) usage();
 
-  brisvale::HeapSurface surface(brisvale::toInt32(sheet->width * scale),
-                                brisvale::toInt32(sheet->height * scale));
+  HeapSurface surface(toInt32(page->width * page->scale), toInt32(page->height * page->scale));
+  HostEnv host;
   {
-    brisvale::FrameRenderer renderer(surface, scale, nullptr);
-    sheet->draw(renderer);
+    FrameRenderer renderer(surface, page->scale, nullptr);
+    host.renderer = &renderer;
+    page->draw(renderer, host);
+    host.renderer = nullptr;
   }
-  if (!brisvale::writeSurfacePng(surface, output)) {
-    std::fprintf(stderr, "brisvale-sheet: could not write %s\n", output.c_str());
+  if (!writeSurfacePng(surface, output)) {
+    std::fprintf(stderr, "brisvale-sheet: cannot write %s\n", output.c_str());
     return 1;
   }
   return 0;

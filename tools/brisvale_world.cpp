@@ -1,10 +1,12 @@
 // Runs the game core headless: starts a world (new, or from a save file),
 // advances it, and prints a readable summary.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,11 @@
 
 namespace {
 
+// A stone dropped at a point at a given game time, as the editor's drop brush does.
+struct Drop {
+  double x = 0, y = 0, r = 0, at = 0;
+};
+
 struct Options {
   uint64_t seed = 1;
   double width = 1920;
@@ -25,12 +32,13 @@ struct Options {
   std::string savePath;
   double scale = 1;
   std::vector<std::pair<int32_t, std::string>> pngs;  // layer, file
+  std::vector<Drop> drops;                             // in the order given
 };
 
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
-               "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S]\n");
+               "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S] [--drop X,Y,R@T]...\n");
   std::exit(2);
 }
 
@@ -41,6 +49,18 @@ std::pair<int32_t, std::string> pngArgument(const std::string& value) {
   const auto layer = brisvale::layerNamed(std::string_view(value).substr(0, equals));
   if (!layer) usage();
   return {*layer, value.substr(equals + 1)};
+}
+
+// X,Y,R@T: centre, radius (the drop brush's 8 to 76) and seconds of game time.
+Drop dropArgument(const std::string& value) {
+  Drop d;
+  char end = 0;
+  if (std::sscanf(value.c_str(), "%lf,%lf,%lf@%lf%c", &d.x, &d.y, &d.r, &d.at, &end) != 4)
+    usage();
+  if (!std::isfinite(d.x) || !std::isfinite(d.y) || !(d.r >= 8 && d.r <= 76) ||
+      !(d.at >= 0 && d.at <= 1e6))
+    usage();
+  return d;
 }
 
 Options parse(int argc, char** argv) {
@@ -64,6 +84,8 @@ Options parse(int argc, char** argv) {
         o.scale = std::stod(value);
       else if (arg == "--png")
         o.pngs.push_back(pngArgument(value));
+      else if (arg == "--drop")
+        o.drops.push_back(dropArgument(value));
       else
         usage();
     } catch (const std::exception&) {
@@ -107,9 +129,16 @@ void printSummary(const brisvale::World& w) {
                 std::string(caseName(hero->species)).c_str(), hero->x, hero->y, w.growthStage());
   else
     std::printf("no hero\n");
-  std::printf("meat %zu, stones %zu, sparks %zu, brood %s, talents %s, legacy %s\n", w.meat.size(),
-              w.stones.size(), w.sparks.size(), w.brood ? "yes" : "no", w.talents ? "yes" : "no",
-              w.legacy ? "yes" : "no");
+  std::printf("stones (%zu):\n", w.stones.size());
+  for (const auto& stone : w.stones)
+    std::printf("  #%d r %.1f at (%.1f, %.1f) vy %.1f %s\n", stone->id, stone->r, stone->x,
+                stone->y, stone->vy, stone->fade > 0 ? "landed" : "falling");
+  std::printf("meat (%zu):\n", w.meat.size());
+  for (const auto& food : w.meat)
+    std::printf("  #%d at (%.1f, %.1f) %.1f s left, %s\n", food->id, food->x, food->y, food->life,
+                food->vy == 0 ? "resting" : "falling");
+  std::printf("sparks %zu, brood %s, talents %s, legacy %s\n", w.sparks.size(),
+              w.brood ? "yes" : "no", w.talents ? "yes" : "no", w.legacy ? "yes" : "no");
 }
 
 }  // namespace
@@ -136,7 +165,23 @@ int main(int argc, char** argv) {
   CoreInstance& core = bridge.core();
   // The host's frame timer at 60 ticks a second.
   const int64_t ticks = toInt64(options.seconds * 60.0);
-  for (int64_t i = 0; i < ticks; ++i) core.tick(1.0 / 60.0);
+  World& world = core.controller()->w;
+  for (int64_t i = 0; i < ticks; ++i) {
+    // A drop lands in the tick that reaches its time, before that tick's steps.
+    const double tickEnd = static_cast<double>(i + 1) / 60.0;
+    for (const Drop& d : options.drops) {
+      const double start = static_cast<double>(i) / 60.0;
+      if (d.at >= start && d.at < tickEnd) {
+        auto stone = std::make_unique<Stone>();
+        stone->id = world.nextId();
+        stone->r = d.r;
+        stone->x = d.x;
+        stone->y = d.y;
+        world.stones.push_back(std::move(stone));
+      }
+    }
+    core.tick(1.0 / 60.0);
+  }
 
   printSummary(core.controller()->w);
 

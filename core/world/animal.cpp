@@ -13,4 +13,14 @@ Animal Animal::init(int32_t id, Species species, double x, const Ledge& ledge) {
   return animal;
 }
 
+double Animal::bodyHalfWidth() const {
+  if (hero) return 31;
+  return species == Species::rabbit ? 13 : 19;
+}
+
+double Animal::bodyHeight() const {
+  if (hero) return 63;
+  return species == Species::deer ? 41 : 29;
+}
+
 }  // namespace brisvale

@@ -9,6 +9,8 @@
 
 namespace brisvale {
 
+struct World;
+
 // One creature, owned by the world's animal list; others refer to it by id.
 struct Animal {
   int32_t id = 0;
@@ -40,6 +42,36 @@ struct Animal {
 
   // The one test of being alive: both strength and satiety above 0.
   bool isLiving() const { return stamina > 0 && food > 0; }
+  // Half the body's width: 31 for the hero, 13 for a rabbit, else 19.
+  double bodyHalfWidth() const;
+  // Height of the body above the feet: 63 for the hero, 41 for a deer, else 29.
+  double bodyHeight() const;
+
+  // One behaviour step of a living animal.
+  void step(World& world, double dt);
+  // Makes the animal panic for at least amount seconds, facing away from fromX.
+  // The hero, the dead and the heir of a running legacy are never startled.
+  void startle(World& world, double fromX, double amount);
+  // How hard a stone of radius r falling at speed hits: 0 light, 1 injury, 2 death.
+  int32_t hitSeverity(double r, double speed) const;
+
+  // One step along face at speed; past a screen edge only a witness of a
+  // broken egg turns back.
+  void walk(World& world, double dt, double speed);
+  // One step toward goal, kept inside the ledge; false (and no change) when
+  // already within 0.8 of it.
+  bool walkTo(const Ledge& ledge, double goal, double speed, double dt);
+  // Leaves the ground with no destination, hovering in the fly pose.
+  void liftOff();
+  // Starts a flight to the ledge, landing near x.
+  void takeOff(const Ledge& ledge, double x, const World& world);
+  // One steering step of a flight to the ledge, landing when it arrives.
+  void flyStep(const Ledge& ledge, double dt, World& world);
+  // One step of straight flight toward (tx, ty), kept inside the sky; true
+  // when the point is reached in this step.
+  bool flyToward(double tx, double ty, double dt, double speed, const World& world);
+  // One step of falling, ending on the support below: safely, stunned or dead.
+  void fallStep(double dt, World& world);
 };
 
 }  // namespace brisvale

@@ -19,6 +19,12 @@
 
 namespace brisvale {
 
+// Where a falling stone comes to rest: the ledge and the height of its centre.
+struct StoneRest {
+  Ledge& ledge;
+  double y;
+};
+
 // The whole grassland: size, random stream, clocks, counters and every entity.
 // The world owns its entities; everything else refers to them by id. Lookups
 // hand out pointers that stay valid while the entity is in its list.
@@ -55,8 +61,21 @@ struct World {
   // animals and a baby dragon flying in.
   static World init(double width, double height, uint64_t seed);
 
-  // Advances the world by dt seconds.
+  // Advances the world by one fixed step of dt seconds.
   void step(double dt);
+  // The nest and egg physics and the brood's clock; nothing without a brood.
+  void stepBroodPhysics(double dt);
+  // Upkeep of the talents of a hero that is not a dragon.
+  void stepTalents(double dt);
+  // Turns the dead into meat, lets leavers go and starts a succession when the hero died.
+  void reapAnimals();
+  // Advances a running succession and installs the new hero at its end.
+  void stepLegacy(double dt);
+  // Emigration and immigration through the screen edges.
+  void stepMigration(double dt);
+  // Where a stone of radius r centred at (x, y) would come to rest: the ground,
+  // or a ledge at or below the centre whose span or corner lies within r of x.
+  StoneRest stoneRest(double x, double y, double r);
 
   // The next id for a ledge, animal, stone or piece of meat; overflow is fatal.
   int32_t nextId();

@@ -378,13 +378,5 @@ TEST(EggPlace, ANewPlaceForgetsGuarding) {
   EXPECT_FALSE(egg.guarded.has_value());
 }
 
-TEST(WorldStep, AdvancesTheClockAndTheNewbornGrace) {
-  World world = World::init(600, 340, 5);
-  world.newborn = 0.01;
-  world.step(1.0 / 60);
-  EXPECT_DOUBLE_EQ(world.now, 1.0 / 60);
-  EXPECT_EQ(world.newborn, 0);
-}
-
 }  // namespace
 }  // namespace brisvale

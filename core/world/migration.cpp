@@ -1,0 +1,7 @@
+#include "core/world/world.h"
+
+namespace brisvale {
+
+void World::stepMigration(double) {}
+
+}  // namespace brisvale

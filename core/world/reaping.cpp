@@ -1,0 +1,7 @@
+#include "core/world/world.h"
+
+namespace brisvale {
+
+void World::reapAnimals() {}
+
+}  // namespace brisvale

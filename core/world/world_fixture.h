@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "core/world/world.h"
+
+namespace brisvale {
+
+// Small worlds for unit tests: only the ground, no animals, migration off.
+inline World bareWorld(double width = 1920, double height = 1040, uint64_t seed = 7) {
+  World world;
+  world.width = width;
+  world.height = height;
+  world.rng.seed = seed;
+  world.spawns = false;
+  world.growthMeals.reset();
+  world.ledges.push_back(std::make_shared<Ledge>(Ledge::init(0, 0, width, 24, false)));
+  return world;
+}
+
+// Appends a ledge with the next id.
+inline Ledge& addLedge(World& world, double x, double end, double y, bool rock = false) {
+  world.ledges.push_back(std::make_shared<Ledge>(Ledge::init(world.nextId(), x, end, y, rock)));
+  return *world.ledges.back();
+}
+
+// Appends a falling stone with the next id.
+inline Stone& addStone(World& world, double x, double y, double r) {
+  auto stone = std::make_unique<Stone>();
+  stone->id = world.nextId();
+  stone->x = x;
+  stone->y = y;
+  stone->r = r;
+  world.stones.push_back(std::move(stone));
+  return *world.stones.back();
+}
+
+// Appends a piece of meat with the next id.
+inline Food& addMeat(World& world, double x, double y, double life = 52) {
+  auto piece = std::make_unique<Food>();
+  piece->id = world.nextId();
+  piece->x = x;
+  piece->y = y;
+  piece->life = life;
+  world.meat.push_back(std::move(piece));
+  return *world.meat.back();
+}
+
+// Advances a copy of a stream by n draws.
+inline Stream advanced(Stream stream, int draws) {
+  for (int i = 0; i < draws; ++i) stream.nextUniform();
+  return stream;
+}
+
+}  // namespace brisvale
