@@ -9,6 +9,7 @@
 #include "host/canvas/heap_surface.h"
 #include "tools/layer_png.h"
 #include "tools/sprite_sheet.h"
+#include "tools/terrain_sheet.h"
 #include "tools/text_sheet.h"
 
 namespace {
@@ -30,6 +31,8 @@ const Page kPages[] = {
        CGContext ctx(host, kSpriteSheetWidth, kSpriteSheetHeight);
        drawSpriteSheet(ctx);
      }},
+    {"terrain", kTerrainSheetWidth, kTerrainSheetHeight, 2.0,
+     [](FrameRenderer& renderer, HostEnv&) { drawTerrainSheet(renderer); }},
     {"text", kTextSheetWidth, kTextSheetHeight, 2.0,
      [](FrameRenderer& renderer, HostEnv&) { drawTextSheet(renderer); }},
 };
