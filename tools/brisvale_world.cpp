@@ -51,7 +51,7 @@ std::pair<int32_t, std::string> pngArgument(const std::string& value) {
   return {*layer, value.substr(equals + 1)};
 }
 
-// X,Y,R@T: centre, radius (the drop brush's 8 to 76) and seconds of game time.
+// X,Y,R@T: centre, radius (the drop brush's 8 to 76) and seconds after the run starts.
 Drop dropArgument(const std::string& value) {
   Drop d;
   char end = 0;

@@ -77,7 +77,7 @@ TEST(StoneStep, AFadeThatStepsToExactlyZeroIsGoneInThatStep) {
   later.fade = 2 * exactDt;
   const int32_t laterId = later.id;
   world.step(exactDt);
-  EXPECT_EQ(last.fade, -1);
+  // The first stone is freed by now: only the survivor may be looked at.
   ASSERT_EQ(world.stones.size(), 1u);
   EXPECT_EQ(world.stones[0]->id, laterId);
   EXPECT_EQ(world.stones[0]->y, 44);  // fading stones do not move
