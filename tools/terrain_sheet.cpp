@@ -107,7 +107,8 @@ void drawTerrainSheet(FrameRenderer& renderer) {
   page.heading("one ledge over time (vines, tufts and flowers sway)", y + 50);
   x = 12;
   const int32_t swaying = id++;
-  for (double now : {0.0, 0.25, 0.5, 1.25}) {
+  // One clock in each of four thirds of a second: tiles repaint at most that often.
+  for (double now : {0.0, 0.4, 0.7, 1.25}) {
     page.ledge(grass(swaying, x, 230, y, {1}, {1}), now, fixed("clock %.2f s", now));
     x += 240;
   }

@@ -32,10 +32,17 @@ TEST(PaintFlowerTest, ShortFlowerHasNoLowerPetalsNorDot) {
   PixelBuffer buffer(12, 10, 9);
   paintFlower(buffer, 5, 3, 0, 0);
   const Pixels expected{
-      {{5, 0}, stem},     {{5, 1}, stem},      {{5, 2}, 0xF15468},  // the top of the stem under the
-                                                                    // head
-      {{4, 1}, leftLeaf}, {{3, 2}, upperLeaf}, {{6, 1}, rightLeaf}, {{5, 4}, 0xFFA4A0},
-      {{4, 3}, 0xFFA4A0}, {{6, 3}, 0xFFA4A0},  {{5, 3}, 0xFFAD2C},
+      {{5, 0}, stem},
+      {{5, 1}, stem},
+      {{5, 2}, 0xF15468},  // the top of the stem under the
+                           // head
+      {{4, 1}, leftLeaf},
+      {{3, 2}, upperLeaf},
+      {{6, 1}, rightLeaf},
+      {{5, 4}, 0xFFA4A0},
+      {{4, 3}, 0xFFA4A0},
+      {{6, 3}, 0xFFA4A0},
+      {{5, 3}, 0xFFAD2C},
   };
   EXPECT_EQ(paintedPixels(buffer), expected);
 }
