@@ -7,14 +7,7 @@
 namespace brisvale::TerrainArt {
 namespace {
 
-constexpr uint32_t highlight = 0xEBE6E3;
-constexpr uint32_t light = 0xBCBFD0;
-constexpr uint32_t pale = 0x999BB0;
-constexpr uint32_t mid = 0x787996;
-constexpr uint32_t shade = 0x615E7C;
-constexpr uint32_t dark = 0x48455F;
-constexpr uint32_t outline = 0x343047;
-constexpr uint32_t glint = 0x9DD0DB;
+using namespace RockColors;
 
 struct Block {
   int32_t start = 0;

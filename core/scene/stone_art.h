@@ -9,6 +9,17 @@
 
 namespace brisvale::TerrainArt {
 
+// The boulder palette, lit to shadowed, and its outline.
+namespace StoneColors {
+inline constexpr uint32_t highlight = 0xEAF0E9;
+inline constexpr uint32_t light = 0xBDCDD6;
+inline constexpr uint32_t pale = 0x97AAC0;
+inline constexpr uint32_t body = 0x727E9A;
+inline constexpr uint32_t shadow = 0x565676;
+inline constexpr uint32_t deepShadow = 0x403C59;
+inline constexpr uint32_t outline = 0x2B2942;
+}  // namespace StoneColors
+
 // The painted boulder pictures, shared by all stones of the same size and
 // shape variant.
 class StoneImages {

@@ -13,13 +13,7 @@
 namespace brisvale::TerrainArt {
 namespace {
 
-constexpr uint32_t highlight = 0xEAF0E9;
-constexpr uint32_t light = 0xBDCDD6;
-constexpr uint32_t pale = 0x97AAC0;
-constexpr uint32_t body = 0x727E9A;
-constexpr uint32_t shadow = 0x565676;
-constexpr uint32_t deepShadow = 0x403C59;
-constexpr uint32_t outline = 0x2B2942;
+using namespace StoneColors;
 
 TEST(StoneArtTest, PictureSizeRoundsTheRadiusHalvesAway) {
   struct Case {

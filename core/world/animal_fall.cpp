@@ -1,13 +1,13 @@
 #include <algorithm>
 
 #include "core/world/animal.h"
+#include "core/world/gravity.h"
 #include "core/world/world.h"
 
 namespace brisvale {
 
 namespace {
 
-constexpr double gravity = 970;
 constexpr double deadlyImpact = -655;
 constexpr double hardImpact = -235;
 // A hero that is not stunned spreads its wings once it falls this fast.
@@ -26,7 +26,7 @@ void Animal::fallStep(double dt, World& world) {
   }
 
   pose = stun > 0 ? Pose::stun : Pose::fall;
-  vy -= gravity * dt;
+  vy -= bodyGravity * dt;
   x += vx * dt;
   if (hero) x = std::clamp(x, 32.0, world.width - 32);
   const Ledge& below = world.support(x, y);

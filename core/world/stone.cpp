@@ -5,13 +5,13 @@
 #include <set>
 
 #include "core/support/checked.h"
+#include "core/world/gravity.h"
 #include "core/world/world.h"
 
 namespace brisvale {
 
 namespace {
 
-constexpr double gravity = 970;
 constexpr double spin = 2.4;
 constexpr double fadeTime = 0.32;
 constexpr double referenceRadius = 31;
@@ -87,7 +87,7 @@ void Stone::step(double dt, World& world) {
     return;
   }
 
-  vy -= gravity * dt;
+  vy -= bodyGravity * dt;
   const double y0 = y;
   y = y0 + vy * dt;
   angle += (id % 2 == 0 ? spin : -spin) * dt;

@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/world/gravity.h"
 #include "core/world/world.h"
 
 namespace brisvale {
 
 namespace {
 
-constexpr double bodyGravity = 970;
 constexpr double sparkGravity = 340;
 constexpr double healthRegrowth = 0.051;
 constexpr double grassRegrowth = 0.063;
