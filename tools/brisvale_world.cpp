@@ -96,6 +96,9 @@ Options parse(int argc, char** argv) {
   if (!(o.seconds >= 0 && o.seconds <= 1e6) || !(o.width >= 600 && o.width <= 100000) ||
       !(o.height >= 340 && o.height <= 100000))
     usage();
+  // A drop after the run's end would silently never happen.
+  for (const Drop& d : o.drops)
+    if (d.at >= o.seconds) usage();
   return o;
 }
 
