@@ -10,7 +10,6 @@ namespace brisvale {
 
 namespace {
 
-constexpr double heroHunger = 138;
 constexpr double recoveryRate = 0.009;
 constexpr double walkInSpeed = 55;
 constexpr double walkOutSpeed = 48;
@@ -39,15 +38,15 @@ bool standsOn(const Animal& animal, const Ledge* ledge, const World& world) {
 class Behaviour {
  public:
   Behaviour(Animal& animal, World& world, Ledge& ledge, double dt)
-      : a_(animal), world_(world), ledge_(ledge), dt_(dt), traits_(animal.traits()) {}
+      : animal_(animal), world_(world), ledge_(ledge), dt_(dt), traits_(animal.traits()) {}
 
   void run() {
-    if (!a_.hero) {
-      if (!a_.target) avoidCrowding();
+    if (!animal_.hero) {
+      if (!animal_.target) avoidCrowding();
     } else if (tripDue()) {
       if (makeTrip()) return;
     }
-    if (a_.wait <= 0) decide();
+    if (animal_.wait <= 0) decide();
     if (tookOff_) return;
     act();
   }
@@ -55,29 +54,33 @@ class Behaviour {
  private:
   // A well-fed animal steps away from the first neighbour it bumps into.
   void avoidCrowding() {
-    if (!(a_.rest <= 0 && a_.food > 0.48 && (a_.pose == Pose::idle || a_.pose == Pose::walk) &&
-          length(ledge_) > 112))
+    if (!(animal_.rest <= 0 && animal_.food > 0.48 &&
+          (animal_.pose == Pose::idle || animal_.pose == Pose::walk) && length(ledge_) > 112))
       return;
-    a_.rest = 0.45 + 0.35 * world_.rng.nextUniform();
+    animal_.rest = 0.45 + 0.35 * world_.rng.nextUniform();
     for (const auto& other : world_.animals) {
-      if (other.get() == &a_ || other->landed != ledge_.id || other->incoming || !other->isLiving())
+      if (other.get() == &animal_ || other->landed != ledge_.id || other->incoming ||
+          !other->isLiving())
         continue;
-      if (std::abs(other->x - a_.x) >= a_.bodyHalfWidth() + other->bodyHalfWidth() + 9) continue;
-      const bool stepLeft = other->x > a_.x || (other->x == a_.x && a_.id < other->id);
-      const double goal =
-          std::clamp(a_.x + (stepLeft ? -crowdStep : crowdStep), ledge_.x + 18, ledge_.end - 18);
-      if (std::abs(goal - a_.x) > 7) {
-        a_.rest = 1.4;
-        a_.pose = Pose::walk;
-        a_.wait = 1.4;
-        a_.aim = goal;
+      if (std::abs(other->x - animal_.x) >= animal_.bodyHalfWidth() + other->bodyHalfWidth() + 9)
+        continue;
+      const bool stepLeft =
+          other->x > animal_.x || (other->x == animal_.x && animal_.id < other->id);
+      const double goal = std::clamp(animal_.x + (stepLeft ? -crowdStep : crowdStep), ledge_.x + 18,
+                                     ledge_.end - 18);
+      if (std::abs(goal - animal_.x) > 7) {
+        animal_.rest = 1.4;
+        animal_.pose = Pose::walk;
+        animal_.wait = 1.4;
+        animal_.aim = goal;
       }
       return;
     }
   }
 
   bool tripDue() const {
-    return world_.nextTrip <= world_.now && a_.food > 0.26 && a_.pose != Pose::eat && !a_.target;
+    return world_.nextTrip <= world_.now && animal_.food > 0.26 && animal_.pose != Pose::eat &&
+           !animal_.target;
   }
 
   // The hero flies off to another ledge, mostly back to the ground, or within
@@ -96,7 +99,7 @@ class Behaviour {
             candidates[static_cast<size_t>(rng.next(static_cast<int32_t>(candidates.size())))];
       const double landing =
           destination->x + (0.24 + 0.52 * rng.nextUniform()) * length(*destination);
-      a_.takeOff(*destination, landing, world_);
+      animal_.takeOff(*destination, landing, world_);
       world_.nextTrip = world_.now + 15 + 9 * rng.nextUniform();
       return true;
     }
@@ -105,25 +108,25 @@ class Behaviour {
       return false;
     }
     const double landing =
-        std::clamp(a_.x + 840 * rng.nextUniform() - 420, 45.0, world_.width - 45);
-    a_.takeOff(ledge_, landing, world_);
+        std::clamp(animal_.x + 840 * rng.nextUniform() - 420, 45.0, world_.width - 45);
+    animal_.takeOff(ledge_, landing, world_);
     world_.nextTrip = world_.now + 23 + 11 * rng.nextUniform();
     return true;
   }
 
   void decide() {
-    a_.target.reset();
-    if (isHerbivore(a_.species) && a_.food < 0.75 && graze()) return;
-    if (!isHerbivore(a_.species) && a_.wantsFood(world_) && hunt()) return;
+    animal_.target.reset();
+    if (isHerbivore(animal_.species) && animal_.food < 0.75 && graze()) return;
+    if (!isHerbivore(animal_.species) && animal_.wantsFood(world_) && hunt()) return;
     wanderOrRest();
   }
 
   // Eats where it stands, or heads for the nearest good grass. False when
   // there is none within reach.
   bool graze() {
-    if (ledge_.growth[static_cast<size_t>(ledge_.cellIndex(a_.x))] > 0.24) {
-      a_.pose = Pose::eat;
-      a_.wait = 1.4 + 1.2 * world_.rng.nextUniform();
+    if (ledge_.growth[static_cast<size_t>(ledge_.cellIndex(animal_.x))] > 0.24) {
+      animal_.pose = Pose::eat;
+      animal_.wait = 1.4 + 1.2 * world_.rng.nextUniform();
       return true;
     }
     const Ledge* bestLedge = nullptr;
@@ -134,7 +137,7 @@ class Behaviour {
       for (int32_t i = 0; i < ledge.cells(); ++i) {
         if (ledge.growth[static_cast<size_t>(i)] <= 0.28) continue;
         const double centre = ledge.cellCentre(i);
-        const double distance = std::hypot(centre - a_.x, ledge.y - a_.y);
+        const double distance = std::hypot(centre - animal_.x, ledge.y - animal_.y);
         if (!bestLedge || distance < bestDistance) {
           bestLedge = &ledge;
           bestX = centre;
@@ -142,18 +145,18 @@ class Behaviour {
         }
       }
     };
-    if (a_.hero) {
+    if (animal_.hero) {
       for (const auto& ledge : world_.ledges) consider(*ledge);
     } else {
       consider(ledge_);
     }
     if (!bestLedge) return false;
-    if (a_.hero && bestLedge != &ledge_) {
+    if (animal_.hero && bestLedge != &ledge_) {
       takeOff(*bestLedge, bestX);
     } else {
-      a_.pose = Pose::walk;
-      a_.wait = 3;
-      a_.aim = bestX;
+      animal_.pose = Pose::walk;
+      animal_.wait = 3;
+      animal_.aim = bestX;
     }
     return true;
   }
@@ -167,36 +170,36 @@ class Behaviour {
     for (const auto& piece : world_.meat) {
       if (!(piece->life > 0)) continue;
       const Ledge& support = world_.support(piece->x, piece->y);
-      if (!a_.hero && &support != &ledge_) continue;
-      const double distance = std::hypot(piece->x - a_.x, piece->y - a_.y);
+      if (!animal_.hero && &support != &ledge_) continue;
+      const double distance = std::hypot(piece->x - animal_.x, piece->y - animal_.y);
       if (!targetLedge || distance < bestDistance) {
         targetLedge = &support;
         targetX = piece->x;
         bestDistance = distance;
-        a_.target = piece->id;
+        animal_.target = piece->id;
       }
     }
     if (!targetLedge) {
       for (const auto& prey : world_.animals) {
         if (!isPrey(*prey, world_)) continue;
         const Ledge* ledge = world_.ledge(prey->landed);
-        if (!ledge || (!a_.hero && ledge != &ledge_)) continue;
-        const double distance = std::hypot(prey->x - a_.x, prey->y - a_.y);
+        if (!ledge || (!animal_.hero && ledge != &ledge_)) continue;
+        const double distance = std::hypot(prey->x - animal_.x, prey->y - animal_.y);
         if (!targetLedge || distance < bestDistance) {
           targetLedge = ledge;
           targetX = prey->x;
           bestDistance = distance;
-          a_.target = prey->id;
+          animal_.target = prey->id;
         }
       }
     }
     if (!targetLedge) return false;
-    if (a_.hero && (targetLedge != &ledge_ || bestDistance > longHunt)) {
+    if (animal_.hero && (targetLedge != &ledge_ || bestDistance > longHunt)) {
       takeOff(*targetLedge, targetX);
     } else {
-      a_.pose = Pose::run;
-      a_.aim = targetX;
-      a_.wait = 4.5;
+      animal_.pose = Pose::run;
+      animal_.aim = targetX;
+      animal_.wait = 4.5;
     }
     return true;
   }
@@ -205,34 +208,34 @@ class Behaviour {
     Stream& rng = world_.rng;
     const double u1 = rng.nextUniform();
     if (u1 >= 0.47 && length(ledge_) >= 44) {
-      if (rng.nextUniform() < 0.35) a_.face = -a_.face;
+      if (rng.nextUniform() < 0.35) animal_.face = -animal_.face;
       const double margin = std::min(traits_.margin, 0.38 * length(ledge_));
       const double lo = ledge_.x + margin;
       const double hi = ledge_.end - margin;
-      if (a_.x < lo + 13) a_.face = 1;
-      if (a_.x > hi - 13) a_.face = -1;
-      a_.aim = std::clamp(a_.x + a_.face * (36 + 122 * rng.nextUniform()), lo, hi);
-      a_.pose = Pose::walk;
-      a_.wait = 2.1 + 3.6 * rng.nextUniform();
+      if (animal_.x < lo + 13) animal_.face = 1;
+      if (animal_.x > hi - 13) animal_.face = -1;
+      animal_.aim = std::clamp(animal_.x + animal_.face * (36 + 122 * rng.nextUniform()), lo, hi);
+      animal_.pose = Pose::walk;
+      animal_.wait = 2.1 + 3.6 * rng.nextUniform();
       return;
     }
-    const bool sleepy = u1 < 0.075 && a_.food > 0.6;
-    a_.pose = sleepy ? Pose::sleep : Pose::idle;
-    a_.wait = sleepy ? 4 + 5 * rng.nextUniform() : 0.8 + 2.9 * rng.nextUniform();
+    const bool sleepy = u1 < 0.075 && animal_.food > 0.6;
+    animal_.pose = sleepy ? Pose::sleep : Pose::idle;
+    animal_.wait = sleepy ? 4 + 5 * rng.nextUniform() : 0.8 + 2.9 * rng.nextUniform();
   }
 
   void takeOff(const Ledge& ledge, double x) {
-    a_.takeOff(ledge, x, world_);
+    animal_.takeOff(ledge, x, world_);
     tookOff_ = true;
   }
 
   void act() {
-    switch (a_.pose) {
+    switch (animal_.pose) {
       case Pose::idle:
       case Pose::sleep:
         return;
       case Pose::eat:
-        if (isHerbivore(a_.species)) grazeStep();
+        if (isHerbivore(animal_.species)) grazeStep();
         return;
       case Pose::walk:
       case Pose::run:
@@ -246,40 +249,41 @@ class Behaviour {
   }
 
   void grazeStep() {
-    double& growth = ledge_.growth[static_cast<size_t>(ledge_.cellIndex(a_.x))];
+    double& growth = ledge_.growth[static_cast<size_t>(ledge_.cellIndex(animal_.x))];
     const double bite = std::min(growth, grazingBite * dt_);
-    a_.food = std::min(a_.food + 0.92 * bite, 1.0);
+    animal_.food = std::min(animal_.food + 0.92 * bite, 1.0);
     growth -= bite;
-    if (bite == 0) a_.wait = 0;
+    if (bite == 0) animal_.wait = 0;
     // The leaf draw is taken on every grazing step, bite or not.
     if (5 * dt_ > world_.rng.nextUniform())
-      world_.emitSparks(Spark::Style::leaf, a_.x + a_.face * traits_.bodyHalfWidth, a_.y + 5, 1,
-                        0.45);
+      world_.emitSparks(Spark::Style::leaf, animal_.x + animal_.face * traits_.bodyHalfWidth,
+                        animal_.y + 5, 1, 0.45);
   }
 
   void move() {
     double speed = traits_.walkSpeed;
-    if (a_.target) {
-      if (Animal* prey = world_.animal(a_.target);
+    if (animal_.target) {
+      if (Animal* prey = world_.animal(animal_.target);
           prey && isPrey(*prey, world_) && prey->landed == ledge_.id) {
-        a_.aim = prey->x;
+        animal_.aim = prey->x;
         speed = traits_.chaseSpeed;
-        const double gap = std::abs(prey->x - a_.x);
-        if (gap < startleRange && prey->panic <= 0) prey->startle(world_, a_.x, 1.3);
+        const double gap = std::abs(prey->x - animal_.x);
+        if (gap < startleRange && prey->panic <= 0) prey->startle(world_, animal_.x, 1.3);
         if (gap <= traits_.bodyHalfWidth + prey->traits().preyReach) {
           catchPrey(*prey);
           return;
         }
-      } else if (Food* piece = meatById(*a_.target)) {
-        a_.aim = piece->x;
-        if (std::abs(piece->x - a_.x) < traits_.meatReach && std::abs(a_.y - piece->y) < 5) {
+      } else if (Food* piece = meatById(*animal_.target)) {
+        animal_.aim = piece->x;
+        if (std::abs(piece->x - animal_.x) < traits_.meatReach &&
+            std::abs(animal_.y - piece->y) < 5) {
           eatMeat(*piece);
           return;
         }
         speed = meatSpeed;
       } else {
-        a_.target.reset();
-        a_.wait = 0;
+        animal_.target.reset();
+        animal_.wait = 0;
         return;
       }
     }
@@ -295,36 +299,37 @@ class Behaviour {
   void catchPrey(Animal& prey) {
     prey.stamina = 0;
     world_.kills = incremented(world_.kills);
-    a_.target.reset();
-    a_.pose = Pose::idle;
-    a_.wait = 0.21;
+    animal_.target.reset();
+    animal_.pose = Pose::idle;
+    animal_.wait = 0.21;
     // A growing dragon keeps its food; any other hunter stays hungry for the carcass.
-    const bool growing = a_.hero && a_.species == Species::dragon && world_.growthStage() < 2;
-    if (!growing) a_.food = std::min(a_.food, 0.51);
+    const bool growing =
+        animal_.hero && animal_.species == Species::dragon && world_.growthStage() < 2;
+    if (!growing) animal_.food = std::min(animal_.food, 0.51);
     world_.emitSparks(Spark::Style::dust, prey.x, prey.y, 6, 1);
   }
 
   void eatMeat(Food& piece) {
     piece.life = 0;
-    a_.eat(world_, meatMeal);
-    a_.target.reset();
-    a_.wait = 1.72;
-    a_.pose = Pose::eat;
-    world_.emitMarker(Spark::Style::heart, a_.x, a_.y + traits_.markerHeight + 3);
+    animal_.eat(world_, meatMeal);
+    animal_.target.reset();
+    animal_.wait = 1.72;
+    animal_.pose = Pose::eat;
+    world_.emitMarker(Spark::Style::heart, animal_.x, animal_.y + traits_.markerHeight + 3);
   }
 
   void moveToAim(double speed) {
-    if (std::abs(a_.aim - a_.x) < 2) {
-      a_.pose = Pose::idle;
-      a_.wait = 0;
+    if (std::abs(animal_.aim - animal_.x) < 2) {
+      animal_.pose = Pose::idle;
+      animal_.wait = 0;
       return;
     }
-    a_.face = a_.aim > a_.x ? 1 : -1;
-    a_.walk(world_, dt_, speed);
-    if (a_.hero) a_.x = std::clamp(a_.x, 29.0, world_.width - 29);
+    animal_.face = animal_.aim > animal_.x ? 1 : -1;
+    animal_.walk(world_, dt_, speed);
+    if (animal_.hero) animal_.x = std::clamp(animal_.x, 29.0, world_.width - 29);
   }
 
-  Animal& a_;
+  Animal& animal_;
   World& world_;
   Ledge& ledge_;
   double dt_;
@@ -341,12 +346,9 @@ void Animal::step(World& world, double dt) {
   stun = std::max(0.0, stun - dt);
   panic = std::max(0.0, panic - dt);
 
-  if (!hero) {
-    food -= dt / traits().hungerDivisor;
-  } else {
-    if (world.dragging) return;
-    if (world.newborn <= 0) food -= dt / heroHunger;
-  }
+  if (hero && world.dragging) return;
+  // A newborn hero has a grace time before it grows hungry.
+  if (!hero || world.newborn <= 0) food -= dt / traits().hungerDivisor;
   if (food > 0.44 && stamina < 1) {
     stamina = std::min(stamina + recoveryRate * dt, 1.0);
     if (hero && stamina == 1) {
