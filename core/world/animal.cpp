@@ -13,14 +13,10 @@ Animal Animal::init(int32_t id, Species species, double x, const Ledge& ledge) {
   return animal;
 }
 
-double Animal::bodyHalfWidth() const {
-  if (hero) return 31;
-  return species == Species::rabbit ? 13 : 19;
-}
+Traits Animal::traits() const { return hero ? heroTraitsOf(species) : traitsOf(species); }
 
-double Animal::bodyHeight() const {
-  if (hero) return 63;
-  return species == Species::deer ? 41 : 29;
-}
+double Animal::bodyHalfWidth() const { return traits().bodyHalfWidth; }
+
+double Animal::bodyHeight() const { return traits().markerHeight; }
 
 }  // namespace brisvale

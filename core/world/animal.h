@@ -42,13 +42,22 @@ struct Animal {
 
   // The one test of being alive: both strength and satiety above 0.
   bool isLiving() const { return stamina > 0 && food > 0; }
+  // The speeds, reaches and sizes of its species, or of the hero.
+  Traits traits() const;
   // Half the body's width: 31 for the hero, 13 for a rabbit, else 19.
   double bodyHalfWidth() const;
   // Height of the body above the feet: 63 for the hero, 41 for a deer, else 29.
   double bodyHeight() const;
 
-  // One behaviour step of a living animal.
+  // One behaviour step of a living animal: timers, hunger, then flight, fall
+  // or the behaviour on its ledge.
   void step(World& world, double dt);
+  // Whether it looks for meat or prey now; a hero dragon also eats to grow
+  // and to get ready to lay.
+  bool wantsFood(const World& world) const;
+  // A meal of amount food: counted, and for the hero dragon a growth meal or a
+  // step toward laying. Nothing for the dead or an amount of 0 or less.
+  void eat(World& world, double amount);
   // Makes the animal panic for at least amount seconds, facing away from fromX.
   // The hero, the dead and the heir of a running legacy are never startled.
   void startle(World& world, double fromX, double amount);
@@ -73,5 +82,9 @@ struct Animal {
   // One step of falling, ending on the support below: safely, stunned or dead.
   void fallStep(double dt, World& world);
 };
+
+// Whether a hunter may go for the animal: a living herbivore on screen that is
+// neither the hero, nor the heir of a running succession, nor walking in.
+bool isPrey(const Animal& animal, const World& world);
 
 }  // namespace brisvale

@@ -7,6 +7,8 @@
 
 namespace brisvale {
 
+struct World;
+
 // The dragon's nest on a wide rock ledge.
 struct Nest {
   double x = 0;         // middle of its ledge when it was founded
@@ -19,6 +21,10 @@ struct Nest {
   static Nest init(const Ledge& ledge) {
     return Nest{(ledge.x + ledge.end) / 2, ledge.y, 0, 0, ledge.id};
   }
+
+  // The ledge that still carries the nest: a wide rock ledge, not the ground,
+  // at the nest's height and reaching 46 points either side of it; else null.
+  const Ledge* ledge(const World& world) const;
 
   // Where an egg in the nest rests: it sits higher as the nest grows.
   double seatY() const { return y + std::min(3 * pieces, 9); }

@@ -18,6 +18,24 @@ std::string_view displayName(Species species);
 // The case name, as written in save text and developer output.
 std::string_view caseName(Species species);
 
+// What sets one kind of animal apart in its behaviour: speeds, reaches and sizes.
+struct Traits {
+  double hungerDivisor;  // seconds for a full stomach to empty
+  double bodyHalfWidth;
+  double walkSpeed;
+  double fleeSpeed;
+  double chaseSpeed;
+  double preyReach;     // how far a hunter's body may stay from this one to catch it
+  double meatReach;     // how close to a piece of meat it must come to eat it
+  double markerHeight;  // height above the feet where its heart and alert marks start
+  double margin;        // how far from a ledge's ends it wanders, at most 0.38 of the ledge
+};
+
+// The traits of an ordinary animal of the species.
+const Traits& traitsOf(Species species);
+// The traits of the hero, whatever its species; it flees as its species does.
+Traits heroTraitsOf(Species species);
+
 // Rabbits, deer and sheep: the grazers that several rules single out.
 inline bool isHerbivore(Species species) {
   return species == Species::rabbit || species == Species::deer || species == Species::sheep;

@@ -9,6 +9,9 @@
 
 namespace brisvale {
 
+struct Animal;
+struct World;
+
 // The activities of a hero that is not a dragon and the marks they leave. A
 // default-constructed record is a new one.
 struct Talents {
@@ -65,6 +68,10 @@ struct Talents {
   std::optional<Site> lastFlower;
   double lastWidth = 0;  // 0 until the first upkeep
   double lastHeight = 0;
+
+  // The talent activity of a standing animal; true when it handled the
+  // animal's step, so its ordinary behaviour is skipped.
+  bool step(World& world, Animal& animal, double dt);
 };
 
 // The case name, as written in save text and developer output.

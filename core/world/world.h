@@ -65,6 +65,14 @@ struct World {
   void step(double dt);
   // The nest and egg physics and the brood's clock; nothing without a brood.
   void stepBroodPhysics(double dt);
+  // The brood acts of the hero dragon; true when they handled the animal's
+  // step, so its ordinary behaviour is skipped.
+  bool broodStep(Animal& hero, double dt);
+  // The brood, created new when the world has none.
+  Brood& broodOrNew();
+  // The wide rock ledge (not the ground) whose top centre is nearest to the
+  // point, the earlier on a tie; null when there is none.
+  const Ledge* nestSite(double x, double y) const;
   // Upkeep of the talents of a hero that is not a dragon.
   void stepTalents(double dt);
   // Turns the dead into meat, lets leavers go and starts a succession when the hero died.

@@ -52,4 +52,12 @@ inline Stream advanced(Stream stream, int draws) {
   return stream;
 }
 
+// The first seed from 1 on whose stream passes the test (given a fresh copy),
+// for cases that need particular draws.
+template <typename Test>
+uint64_t seedWhere(Test test) {
+  for (uint64_t seed = 1;; ++seed)
+    if (test(Stream{seed})) return seed;
+}
+
 }  // namespace brisvale

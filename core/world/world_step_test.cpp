@@ -23,7 +23,10 @@ TEST(WorldStep, AdvancesTheClockAndTheNewbornGrace) {
 
 TEST(WorldStep, QuietWorldTakesNoDrawAndKeepsItsEntities) {
   World world = bareWorld();
-  world.spawn(Species::sheep, 300, world.ground(), false);
+  // A sleeping sheep makes no decision and grazes nothing, so it draws nothing.
+  Animal& sheep = world.spawn(Species::sheep, 300, world.ground(), false);
+  sheep.pose = Pose::sleep;
+  sheep.wait = 100;
   const Stream before = world.rng;
   for (int i = 0; i < 30; ++i) world.step(dt);
   EXPECT_EQ(world.rng, before);

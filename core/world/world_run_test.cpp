@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <tuple>
+
+#include "core/world/world.h"
+
+namespace brisvale {
+namespace {
+
+constexpr double dt = 1.0 / 60;
+
+// What must hold after every step, whatever the animals did.
+void expectSound(World& world) {
+  ASSERT_LE(world.animals.size(), 30u);  // immigration stops at 30
+  ASSERT_LE(world.meat.size(), 2048u);
+  ASSERT_LE(world.sparks.size(), 4096u);
+  int heroes = 0;
+  std::set<int32_t> ids;
+  for (const auto& animal : world.animals) {
+    ASSERT_TRUE(ids.insert(animal->id).second) << "id " << animal->id << " twice";
+    ASSERT_LE(animal->id, world.count);
+    ASSERT_TRUE(std::isfinite(animal->x) && std::isfinite(animal->y)) << "animal " << animal->id;
+    ASSERT_LE(animal->food, 1);
+    ASSERT_LE(animal->stamina, 1);
+    ASSERT_GE(animal->y, 24) << "animal " << animal->id;
+    ASSERT_LE(animal->y, world.height) << "animal " << animal->id;
+    if (animal->hero) {
+      ++heroes;
+      if (animal->isLiving()) {
+        ASSERT_GE(animal->x, 0);
+        ASSERT_LE(animal->x, world.width);
+      }
+    }
+    if (const Ledge* ledge = world.ledge(animal->landed); ledge && !animal->flight) {
+      ASSERT_NEAR(animal->y, ledge->y, 0.01) << "animal " << animal->id << " off its ledge";
+    }
+  }
+  ASSERT_EQ(heroes, world.legacy ? 0 : 1);
+}
+
+TEST(WorldRun, HalfAnHourOfGameTimeStaysSound) {
+  for (const uint64_t seed : {1ull, 2ull, 77ull, 20261231ull}) {
+    SCOPED_TRACE(seed);
+    World world = World::init(1920, 1040, seed);
+    // Ledges from the second seed on, for trips, falls and a nest site.
+    if (seed != 1) {
+      for (const auto& [x, end, y, rock] :
+           {std::tuple{200.0, 700.0, 260.0, false}, std::tuple{1100.0, 1500.0, 420.0, true},
+            std::tuple{1400.0, 1920.0, 150.0, false}})
+        world.ledges.push_back(
+            std::make_shared<Ledge>(Ledge::init(world.nextId(), x, end, y, rock)));
+    }
+    for (int i = 0; i < 30 * 60 * 60; ++i) {
+      world.step(dt);
+      // Once a game second keeps the sanitizer build quick.
+      if (i % 60 == 0) expectSound(world);
+      if (HasFatalFailure()) return;
+    }
+    EXPECT_NEAR(world.now, 30 * 60, 1e-6);
+  }
+}
+
+// Without hunters and with a grazing hero nobody needs meat, so the grass
+// alone keeps everyone alive and the whole behaviour runs for the full time.
+TEST(WorldRun, GrazersLiveOnTheGrassForHalfAnHour) {
+  for (const uint64_t seed : {3ull, 4ull}) {
+    SCOPED_TRACE(seed);
+    World world = World::init(1920, 1040, seed);
+    world.ledges.push_back(
+        std::make_shared<Ledge>(Ledge::init(world.nextId(), 200, 700, 260, false)));
+    std::erase_if(world.animals,
+                  [](const auto& a) { return !isHerbivore(a->species) && !a->hero; });
+    world.hero()->species = Species::sheep;
+    const size_t count = world.animals.size();
+    for (int i = 0; i < 30 * 60 * 60; ++i) {
+      world.step(dt);
+      // Once a game second keeps the sanitizer build quick.
+      if (i % 60 == 0) expectSound(world);
+      if (HasFatalFailure()) return;
+    }
+    ASSERT_EQ(world.animals.size(), count);
+    for (const auto& animal : world.animals) {
+      EXPECT_TRUE(animal->isLiving()) << "animal " << animal->id;
+      EXPECT_GE(animal->x, 0);
+      EXPECT_LE(animal->x, world.width);
+    }
+  }
+}
+
+TEST(WorldRun, TheSameSeedGivesTheSameWorld) {
+  World a = World::init(1920, 1040, 5);
+  World b = World::init(1920, 1040, 5);
+  for (int i = 0; i < 5 * 60 * 60; ++i) {
+    a.step(dt);
+    b.step(dt);
+  }
+  EXPECT_EQ(a.rng, b.rng);
+  ASSERT_EQ(a.animals.size(), b.animals.size());
+  for (size_t i = 0; i < a.animals.size(); ++i) {
+    EXPECT_EQ(a.animals[i]->x, b.animals[i]->x);
+    EXPECT_EQ(a.animals[i]->food, b.animals[i]->food);
+    EXPECT_EQ(a.animals[i]->pose, b.animals[i]->pose);
+  }
+  EXPECT_EQ(a.kills, b.kills);
+}
+
+}  // namespace
+}  // namespace brisvale
