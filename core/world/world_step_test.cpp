@@ -137,6 +137,26 @@ TEST(WorldStep, SpentMeatIsRemovedInTheSameStepOthersKeepOrder) {
   EXPECT_EQ(world.meat[1]->id, last);
 }
 
+TEST(WorldStep, MeatEatenByAnAnimalGoesInThatSameStep) {
+  World world = bareWorld();
+  Food& piece = addMeat(world, 510, 24);
+  const int32_t eatenId = piece.id;
+  const int32_t keptId = addMeat(world, 1500, 24).id;
+  Animal& fox = world.spawn(Species::fox, 500, world.ground(), false);
+  fox.food = 0.3;
+  fox.pose = Pose::run;
+  fox.wait = 5;
+  fox.target = eatenId;
+  world.step(dt);
+  EXPECT_EQ(world.meals, 1);
+  ASSERT_EQ(world.meat.size(), 1u);
+  EXPECT_EQ(world.meat[0]->id, keptId);
+  // The heart is born after the spark phase, so it has not risen yet.
+  ASSERT_FALSE(world.sparks.empty());
+  EXPECT_EQ(world.sparks.back().style, Spark::Style::heart);
+  EXPECT_EQ(world.sparks.back().y, 24 + 32);
+}
+
 TEST(WorldStep, SparksBornInTheStonePhaseAreNotMovedThatStep) {
   World world = bareWorld();
   Stone& stone = addStone(world, 500, 24 + 10 + 0.5, 10);
