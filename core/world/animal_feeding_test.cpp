@@ -99,6 +99,9 @@ TEST(AnimalWantsFood, HungerAndTheDragonsGrowthAndLayingRules) {
        false},
       {"first meal had, no build yet", Species::dragon, true, std::nullopt, 0.7,
        siteAnd([](Brood& b) { b.firstMeal = true; }), false},
+      {"a dragon that is no hero does not grow", Species::dragon, false, 0, 0.9, nullptr, false},
+      {"after the build, without a nest site", Species::dragon, true, std::nullopt, 0.7,
+       [](World& w) { w.broodOrNew().afterBuild = 0.95; }, false},
       {"a brood without either", Species::dragon, true, std::nullopt, 0.85, siteAnd([](Brood&) {}),
        true},
   };
@@ -114,32 +117,52 @@ TEST(AnimalWantsFood, HungerAndTheDragonsGrowthAndLayingRules) {
   }
 }
 
-TEST(AnimalEat, CountsTheMealAndCapsTheFood) {
+TEST(AnimalEat, CountsTheMealCapsTheFoodAndGrowsOnlyTheHeroDragon) {
   struct Case {
     std::string name;
+    Species species;
+    bool hero;
+    std::optional<int32_t> growthMeals;  // absent: adult
     double food, stamina, amount;
     double foodAfter;
     int32_t meals;
   };
+  const Species fox = Species::fox;
+  const Species dragon = Species::dragon;
   const std::vector<Case> cases = {
-      {"a meal", 0.2, 1, 0.62, 0.82, 1},
-      {"capped at 1", 0.5, 1, 0.62, 1, 1},
-      {"nothing for an amount of 0", 0.5, 1, 0, 0.5, 0},
-      {"nothing for a negative amount", 0.5, 1, -0.2, 0.5, 0},
-      {"nothing for a NaN amount", 0.5, 1, std::numeric_limits<double>::quiet_NaN(), 0.5, 0},
-      {"nothing for the caught", 0.5, 0, 0.62, 0.5, 0},
-      {"nothing for the starved", 0, 1, 0.62, 0, 0},
+      {"a meal", fox, false, 0, 0.2, 1, 0.62, 0.82, 1},
+      {"capped at 1", fox, false, 0, 0.5, 1, 0.62, 1, 1},
+      {"nothing for an amount of 0", fox, false, 0, 0.5, 1, 0, 0.5, 0},
+      {"nothing for a negative amount", fox, false, 0, 0.5, 1, -0.2, 0.5, 0},
+      {"nothing for a NaN amount", fox, false, 0, 0.5, 1, std::numeric_limits<double>::quiet_NaN(),
+       0.5, 0},
+      {"nothing for the caught", fox, false, 0, 0.5, 0, 0.62, 0.5, 0},
+      {"nothing for the starved", fox, false, 0, 0, 1, 0.62, 0, 0},
+      // Growth and the brood are the hero dragon's alone.
+      {"a hero that is no dragon, at a baby's growth", Species::wolf, true, 0, 0.3, 1, 0.62, 0.92,
+       1},
+      {"a hero that is no dragon, at the adult stage", Species::sheep, true, std::nullopt, 0.3, 1,
+       0.62, 0.92, 1},
+      {"a dragon that is no hero, at a baby's growth", dragon, false, 0, 0.3, 1, 0.62, 0.92, 1},
+      {"a dragon that is no hero, at the adult stage", dragon, false, std::nullopt, 0.3, 1, 0.62,
+       0.92, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     World world = bareWorld();
-    Animal& fox = world.spawn(Species::fox, 500, world.ground(), false);
-    fox.food = c.food;
-    fox.stamina = c.stamina;
-    fox.eat(world, c.amount);
-    EXPECT_DOUBLE_EQ(fox.food, c.foodAfter);
+    world.now = 100;
+    world.growthMeals = c.growthMeals;
+    Animal& animal = world.spawn(c.species, 500, world.ground(), c.hero);
+    animal.food = c.food;
+    animal.stamina = c.stamina;
+    animal.eat(world, c.amount);
+    EXPECT_DOUBLE_EQ(animal.food, c.foodAfter);
     EXPECT_EQ(world.meals, c.meals);
+    EXPECT_EQ(world.growthMeals, c.growthMeals);
+    EXPECT_FALSE(world.nextGrowthMeal);
+    // A meal of the hero dragon at the adult stage would fetch the brood.
     EXPECT_FALSE(world.brood);
+    EXPECT_TRUE(world.sparks.empty());
   }
 }
 

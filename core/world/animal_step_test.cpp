@@ -323,6 +323,15 @@ TEST(AnimalStep, AWellFedAnimalStepsAwayFromACrowdedNeighbour) {
   const auto neighbourAt = [](double x, Species species = Species::rabbit) {
     return [x, species](World& w, Animal&) { quiet(w, species, x); };
   };
+  // Moves the animal onto a ledge from 400 to end, with a neighbour at 510.
+  const auto onLedgeTo = [](double end) {
+    return [end](World& w, Animal& a) {
+      const Ledge& ledge = addLedge(w, 400, end, 200);
+      a.landed = ledge.id;
+      a.y = ledge.y;
+      quiet(w, Species::rabbit, 510, false, &ledge);
+    };
+  };
   const auto with = [neighbourAt](std::function<void(World&, Animal&)> change) {
     return [neighbourAt, change](World& w, Animal& a) {
       neighbourAt(510)(w, a);
@@ -363,6 +372,26 @@ TEST(AnimalStep, AWellFedAnimalStepsAwayFromACrowdedNeighbour) {
          quiet(w, Species::rabbit, 480);
        },
        1, 444},
+      {"a ledge of 112 is too short", 500, onLedgeTo(512), 0, std::nullopt},
+      {"a ledge just over 112", 500, onLedgeTo(512.01), 1, 444},
+      {"the hero never checks", 500, with([](World& w, Animal& a) {
+         a.hero = true;
+         w.nextTrip = 1e9;
+       }),
+       0, std::nullopt},
+      // With no one near, the check is followed by the decision it was due.
+      {"then idles, as decided", 500,
+       [](World& w, Animal& a) {
+         a.wait = 0;
+         w.rng.seed = seedWhere([](Stream s) {
+           s.nextUniform();
+           const double u1 = s.nextUniform();
+           return u1 >= 0.075 && u1 < 0.47;
+         });
+       },
+       3, std::nullopt},
+      {"stepping away puts the decision off", 500, with([](World&, Animal& a) { a.wait = 0; }), 1,
+       444},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -672,6 +701,7 @@ TEST(AnimalStep, HuntersGoForMeatFirstThenPrey) {
     std::function<int32_t(World&)> setup;  // returns the id to go for
     Outcome outcome;
     double aim;
+    double speed;  // for runs
   };
   const auto rabbitAt = [](World& w, double x, const Ledge* on = nullptr) -> Animal& {
     return quiet(w, Species::rabbit, x, false, on);
@@ -682,7 +712,7 @@ TEST(AnimalStep, HuntersGoForMeatFirstThenPrey) {
          rabbitAt(w, 520);
          return addMeat(w, 600, 24).id;
        },
-       runs, 600},
+       runs, 600, 68},
       {"the nearer meat", Species::wolf, false, 0.5,
        [](World& w) {
          addMeat(w, 700, 24);
@@ -690,64 +720,66 @@ TEST(AnimalStep, HuntersGoForMeatFirstThenPrey) {
          addMeat(w, 610, 24);
          return id;
        },
-       runs, 400},
+       runs, 400, 68},
       {"the nearest prey", Species::fox, false, 0.5,
        [rabbitAt](World& w) {
          rabbitAt(w, 560);
          return rabbitAt(w, 450).id;
        },
-       runs, 450},
+       runs, 450, 161},
       {"the first of two as near", Species::fox, false, 0.5,
        [rabbitAt](World& w) {
          const int32_t id = rabbitAt(w, 440).id;
          rabbitAt(w, 560);
          return id;
        },
-       runs, 440},
+       runs, 440, 161},
+      {"a wolf runs faster", Species::wolf, false, 0.5,
+       [rabbitAt](World& w) { return rabbitAt(w, 600).id; }, runs, 600, 174},
       {"meat on another ledge is not sought", Species::fox, false, 0.5,
        [](World& w) {
          addLedge(w, 300, 700, 200);
          addMeat(w, 600, 200);
          return 0;
        },
-       goesOn, 0},
+       goesOn, 0, 0},
       {"eaten meat is not sought", Species::fox, false, 0.5,
        [](World& w) {
          addMeat(w, 600, 24, 0);
          return 0;
        },
-       goesOn, 0},
+       goesOn, 0, 0},
       {"prey on another ledge is not sought", Species::fox, false, 0.5,
        [rabbitAt](World& w) {
          rabbitAt(w, 600, &addLedge(w, 300, 700, 200));
          return 0;
        },
-       goesOn, 0},
+       goesOn, 0, 0},
       {"an immigrant is no prey", Species::fox, false, 0.5,
        [rabbitAt](World& w) {
          rabbitAt(w, 600).incoming = true;
          return 0;
        },
-       goesOn, 0},
+       goesOn, 0, 0},
       {"not hungry", Species::fox, false, 0.6,
        [rabbitAt](World& w) {
          rabbitAt(w, 600);
          return 0;
        },
-       goesOn, 0},
+       goesOn, 0, 0},
       {"the hero flies to prey elsewhere", Species::dragon, true, 0.5,
        [rabbitAt](World& w) { return rabbitAt(w, 650, &addLedge(w, 300, 700, 200)).id; }, fliesOff,
-       650},
+       650, 0},
       {"the hero flies to meat elsewhere", Species::dragon, true, 0.5,
        [](World& w) {
          addLedge(w, 300, 700, 200);
          return addMeat(w, 350, 200).id;
        },
-       fliesOff, 350},
+       fliesOff, 350, 0},
       {"the hero flies to far prey", Species::dragon, true, 0.5,
-       [rabbitAt](World& w) { return rabbitAt(w, 855.1).id; }, fliesOff, 855.1},
+       [rabbitAt](World& w) { return rabbitAt(w, 855.1).id; }, fliesOff, 855.1, 0},
       {"the hero runs to near prey", Species::dragon, true, 0.5,
-       [rabbitAt](World& w) { return rabbitAt(w, 855).id; }, runs, 855},
+       [rabbitAt](World& w) { return rabbitAt(w, 855).id; }, runs, 855, 186},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -763,7 +795,8 @@ TEST(AnimalStep, HuntersGoForMeatFirstThenPrey) {
         EXPECT_EQ(hunter.target, id);
         EXPECT_EQ(hunter.aim, c.aim);
         EXPECT_EQ(hunter.wait, 4.5);
-        EXPECT_EQ(hunter.x > 500, c.aim > 500);
+        EXPECT_DOUBLE_EQ(hunter.x, 500 + (c.aim > 500 ? 1 : -1) * c.speed * dt);
+        EXPECT_EQ(hunter.pose, c.speed > 86 ? Pose::run : Pose::walk);
         EXPECT_EQ(world.rng, before);
         break;
       case fliesOff:
@@ -1057,6 +1090,46 @@ TEST(AnimalStep, ReachingTheAimAndTheHeroKeptOnScreen) {
     EXPECT_EQ(fox.pose, c.pose);
     EXPECT_DOUBLE_EQ(fox.x, c.xAfter);
     EXPECT_DOUBLE_EQ(fox.wait, c.wait);
+  }
+}
+
+// A pose left over from a flight, a drag, a stun or a fall moves on like a walk.
+TEST(AnimalStep, LeftoverPosesMoveOnAtTheWalkingSpeed) {
+  struct Case {
+    std::string name;
+    Pose pose;
+    Species species;
+    bool hero;
+    double aim;
+    bool meat;  // going for a piece of meat at the aim
+    Pose poseAfter;
+    double speed, wait;
+  };
+  const std::vector<Case> cases = {
+      {"fly", Pose::fly, Species::fox, false, 600, false, Pose::walk, 29, 5 - dt},
+      {"drag, the hero", Pose::drag, Species::sheep, true, 400, false, Pose::walk, 55, 5 - dt},
+      {"stun", Pose::stun, Species::sheep, false, 600, false, Pose::walk, 20, 5 - dt},
+      {"fall", Pose::fall, Species::rabbit, false, 400, false, Pose::walk, 29, 5 - dt},
+      {"fall, at the aim", Pose::fall, Species::fox, false, 501.9, false, Pose::idle, 0, 0},
+      {"stun, going for meat", Pose::stun, Species::fox, false, 600, true, Pose::walk, 68, 5 - dt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world = bareWorld();
+    const std::optional<int32_t> meat =
+        c.meat ? std::optional(addMeat(world, c.aim, 24).id) : std::nullopt;
+    Animal& animal = quiet(world, c.species, 500, c.hero);
+    animal.pose = c.pose;
+    animal.wait = 5;
+    animal.aim = c.aim;
+    animal.target = meat;
+    const Stream before = world.rng;
+    animal.step(world, dt);
+    EXPECT_EQ(animal.pose, c.poseAfter);
+    EXPECT_DOUBLE_EQ(animal.x, 500 + (c.aim > 500 ? 1 : -1) * c.speed * dt);
+    EXPECT_DOUBLE_EQ(animal.wait, c.wait);
+    EXPECT_EQ(animal.target, meat);
+    EXPECT_EQ(world.rng, before);
   }
 }
 

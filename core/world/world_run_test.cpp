@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -54,13 +55,21 @@ TEST(WorldRun, HalfAnHourOfGameTimeStaysSound) {
         world.ledges.push_back(
             std::make_shared<Ledge>(Ledge::init(world.nextId(), x, end, y, rock)));
     }
+    const auto others = std::count_if(world.animals.begin(), world.animals.end(),
+                                      [](const auto& a) { return !a->hero; });
     for (int i = 0; i < 30 * 60 * 60; ++i) {
       world.step(dt);
       // Once a game second keeps the sanitizer build quick.
       if (i % 60 == 0) expectSound(world);
       if (HasFatalFailure()) return;
+      if (i == 60 * 60) {
+        ASSERT_GT(world.kills, 0) << "no catch in the first minute";
+      }
     }
     EXPECT_NEAR(world.now, 30 * 60, 1e-6);
+    // Only a living animal other than the hero is killed, and it dies once.
+    EXPECT_LE(world.kills, others + world.migrations);
+    // No lower bound on the living yet: without reaping and migration every animal may end dead.
   }
 }
 
