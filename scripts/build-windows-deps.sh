@@ -56,8 +56,7 @@ tar xf cairo_*.debian.tar.*
     --disable-symbol-lookup --disable-tee --disable-xml --without-x \
     CC=$host-gcc-posix >>"$log" 2>&1 &&
   make -j"$(nproc)" -C src libcairo.la >>"$log" 2>&1 &&
-  make -C src install-libLTLIBRARIES install-cairoincludeHEADERS install-nodist_cairoincludeHEADERS >>"$log" 2>&1 &&
-  true)
+  make -C src install-libLTLIBRARIES install-cairoincludeHEADERS install-nodist_cairoincludeHEADERS >>"$log" 2>&1)
 test -f "$prefix/lib/libcairo.a"
 
 # utf8proc: a single C file.

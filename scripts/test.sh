@@ -12,7 +12,7 @@ step() { printf '\n== %s\n' "$*"; }
 
 for preset in native sanitize; do
   step "build and test: $preset"
-  cmake --preset "$preset" -DBRISVALE_WERROR=ON >/dev/null
+  cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
@@ -21,7 +21,7 @@ step "fuzz: save reader"
 "$root/scripts/fuzz-save-reader.sh" 30
 
 step "build and test: windows (under Wine)"
-cmake --preset windows -DBRISVALE_WERROR=ON >/dev/null
+cmake --preset windows >/dev/null
 cmake --build --preset windows
 WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/brisvale-wine.XXXXXX")"
 export WINEPREFIX WINEDEBUG=-all

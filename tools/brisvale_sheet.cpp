@@ -1,6 +1,5 @@
 // Draws an art sheet through the real canvas renderer into a PNG file.
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include "core/support/checked.h"
@@ -21,7 +20,7 @@ struct Page {
   double width;
   double height;
   double scale;
-  std::function<void(FrameRenderer&, HostEnv&)> draw;
+  void (*draw)(FrameRenderer&, HostEnv&);
 };
 
 const Page kPages[] = {
@@ -32,7 +31,10 @@ const Page kPages[] = {
        drawSpriteSheet(ctx);
      }},
     {"terrain", kTerrainSheetWidth, kTerrainSheetHeight, 2.0,
-     [](FrameRenderer& renderer, HostEnv&) { drawTerrainSheet(renderer); }},
+     [](FrameRenderer&, HostEnv& host) {
+       CGContext ctx(host, kTerrainSheetWidth, kTerrainSheetHeight);
+       drawTerrainSheet(ctx);
+     }},
     {"text", kTextSheetWidth, kTextSheetHeight, 2.0,
      [](FrameRenderer& renderer, HostEnv&) { drawTextSheet(renderer); }},
 };

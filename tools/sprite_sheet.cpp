@@ -9,9 +9,6 @@
 namespace brisvale {
 namespace {
 
-constexpr double kCellWidth = 84;
-constexpr double kCellHeight = 64;
-
 constexpr std::array<Species, 5> kAnimals{Species::rabbit, Species::deer, Species::sheep,
                                           Species::fox, Species::wolf};
 
@@ -33,16 +30,24 @@ constexpr std::array<GroupColumns, 8> kGroups{{
     {SpriteGroup::airborne, 4, false, 0xC9D8E8},
 }};
 
+constexpr int32_t columnCount() {
+  int32_t columns = 0;
+  for (const GroupColumns& g : kGroups) columns += g.frames;
+  return columns;
+}
+static_assert(columnCount() == kSpriteSheetColumns);
+static_assert(kAnimals.size() * 3 + 1 == kSpriteSheetRows);
+
 // The backdrop of one cell and the sprite on it, feet on the cell's ground line.
 void drawCell(CGContext& ctx, int32_t column, int32_t row, uint32_t backdrop,
               const CGImage& image) {
-  const double left = 4 + column * kCellWidth;
-  const double bottom = kSpriteSheetHeight - 4 - (row + 1) * kCellHeight;
+  const double left = 4 + column * kSpriteCellWidth;
+  const double bottom = kSpriteSheetHeight - 4 - (row + 1) * kSpriteCellHeight;
   ctx.setFillColor(CGColor::fromHex(backdrop));
-  ctx.addRect(CGRect{left, bottom, kCellWidth - 2, kCellHeight - 2});
+  ctx.addRect(CGRect{left, bottom, kSpriteCellWidth - 2, kSpriteCellHeight - 2});
   ctx.fillPath();
   ctx.setFillColor(CGColor::fromHex(0x9DB88A));
-  ctx.addRect(CGRect{left, bottom, kCellWidth - 2, 1});
+  ctx.addRect(CGRect{left, bottom, kSpriteCellWidth - 2, 1});
   ctx.fillPath();
   ctx.saveGState();
   ctx.translateBy(left + 1 + 40, bottom + 1);

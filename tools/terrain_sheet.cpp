@@ -9,15 +9,13 @@
 #include "core/scene/stone_art.h"
 #include "core/scene/text.h"
 #include "core/world/ledge.h"
-#include "host/canvas/core_bridge.h"
 
 namespace brisvale {
 namespace {
 
 class Page {
  public:
-  explicit Page(FrameRenderer& renderer)
-      : env_(withRenderer(renderer)), context_(env_, kTerrainSheetWidth, kTerrainSheetHeight) {}
+  explicit Page(CGContext& context) : context_(context) {}
 
   void background() {
     context_.setFillColor(CGColor::fromHex(0xBFE3F2, 1));
@@ -50,14 +48,7 @@ class Page {
   }
 
  private:
-  static HostEnv withRenderer(FrameRenderer& renderer) {
-    HostEnv env;
-    env.renderer = &renderer;
-    return env;
-  }
-
-  HostEnv env_;
-  CGContext context_;
+  CGContext& context_;
   Landscape landscape_;
 };
 
@@ -82,8 +73,8 @@ std::string fixed(const char* format, double value) {
 
 }  // namespace
 
-void drawTerrainSheet(FrameRenderer& renderer) {
-  Page page(renderer);
+void drawTerrainSheet(CGContext& context) {
+  Page page(context);
   page.background();
   int32_t id = 1;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/canvas/frame_renderer.h"
+#include "core/scene/context.h"
 
 namespace brisvale {
 
@@ -11,6 +11,6 @@ constexpr double kTerrainSheetHeight = 900;
 // Draws grass ledges at several health and growth states and clock times, rock
 // ledges, the ground in grass and rock, and stones of several radii and ids,
 // through the core's own terrain and stone art.
-void drawTerrainSheet(FrameRenderer& renderer);
+void drawTerrainSheet(CGContext& context);
 
 }  // namespace brisvale
