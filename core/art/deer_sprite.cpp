@@ -7,34 +7,21 @@
 namespace brisvale::FaunaArt {
 namespace {
 
-constexpr std::array<uint32_t, 3> lightShade{0xEEAC65, 0xFFBE70, 0xE99867};
-constexpr std::array<uint32_t, 3> mainShade{0xD87B42, 0xDD9157, 0xC86943};
-constexpr std::array<uint32_t, 3> darkShade{0x9D5140, 0xA85D48, 0x883F3D};
+constexpr std::array<Shades, 3> shades{Shades{0xEEAC65, 0xD87B42, 0x9D5140},
+                                       Shades{0xFFBE70, 0xDD9157, 0xA85D48},
+                                       Shades{0xE99867, 0xC86943, 0x883F3D}};
 
 }  // namespace
 
 void paintDeer(SpriteCanvas& canvas) {
-  requireVariant(canvas);
-  const auto variant = static_cast<size_t>(canvas.variant);
-  canvas.setColour('h', lightShade[variant]);
-  canvas.setColour('m', mainShade[variant]);
-  canvas.setColour('d', darkShade[variant]);
+  setShades(canvas, shades);
 
   const bool rest = resting(canvas);
   const bool eat = canvas.group == SpriteGroup::eat;
   const bool raised = headRaised(canvas);
   const int32_t v = rest ? 1 : spriteBodyBob(canvas) + 7;
-  int32_t x = 3;
-  int32_t y = v + 5 + spriteLift(canvas);
-  if (rest) {
-    x = 1;
-    y = restingHeadLift(canvas) + 1;
-  } else if (eat) {
-    x = 6;
-    y = eatingHeadHeight(canvas);
-  } else if (canvas.group == SpriteGroup::run) {
-    x = 4;
-  }
+  const int32_t x = rest ? 1 : eat ? 6 : canvas.group == SpriteGroup::run ? 4 : 3;
+  const int32_t y = headHeight(canvas, v + 5);
 
   paintSpriteLeg(-4, v + 1, true, true, true, canvas);
   paintSpriteLeg(2, v + 1, false, true, true, canvas);

@@ -8,27 +8,21 @@
 namespace brisvale::FaunaArt {
 namespace {
 
-using Shades = std::array<uint32_t, 3>;
-
 // By kind (fox, wolf), then by variant.
-constexpr std::array<Shades, 2> lightShade{Shades{0xFFA548, 0xFFB347, 0xFF9140},
-                                           Shades{0xB5D0DA, 0xCAD7E4, 0xA4BED3}};
-constexpr std::array<Shades, 2> mainShade{Shades{0xF56924, 0xF38923, 0xE85A25},
-                                          Shades{0x7193B0, 0x8D97BE, 0x7288A2}};
-constexpr std::array<Shades, 2> darkShade{Shades{0xB13A28, 0xC15423, 0xAD3524},
-                                          Shades{0x43516F, 0x62628C, 0x4B536E}};
+constexpr std::array<std::array<Shades, 3>, 2> shades{
+    std::array<Shades, 3>{Shades{0xFFA548, 0xF56924, 0xB13A28},
+                          Shades{0xFFB347, 0xF38923, 0xC15423},
+                          Shades{0xFF9140, 0xE85A25, 0xAD3524}},
+    std::array<Shades, 3>{Shades{0xB5D0DA, 0x7193B0, 0x43516F},
+                          Shades{0xCAD7E4, 0x8D97BE, 0x62628C},
+                          Shades{0xA4BED3, 0x7288A2, 0x4B536E}}};
 
 }  // namespace
 
 void paintFoxWolf(int32_t kind, SpriteCanvas& canvas) {
   require(kind == 0 || kind == 1, "fox or wolf kind outside 0 to 1");
-  requireVariant(canvas);
+  setShades(canvas, shades[static_cast<size_t>(kind)]);
   const bool wolf = kind == 1;
-  const auto variant = static_cast<size_t>(canvas.variant);
-  const auto shades = static_cast<size_t>(kind);
-  canvas.setColour('h', lightShade[shades][variant]);
-  canvas.setColour('m', mainShade[shades][variant]);
-  canvas.setColour('d', darkShade[shades][variant]);
   if (wolf) {
     canvas.setColour('s', 0x45425D);
     canvas.setColour('u', 0xC0C4D0);
@@ -42,18 +36,8 @@ void paintFoxWolf(int32_t kind, SpriteCanvas& canvas) {
   const bool eat = group == SpriteGroup::eat;
   const bool run = group == SpriteGroup::run;
   const int32_t l = rest ? 1 : spriteBodyBob(canvas) + 4;
-  int32_t o = 3;
-  int32_t q = l + 2 + spriteLift(canvas);
-  if (rest) {
-    o = 2;
-    q = restingHeadLift(canvas) + 1;
-  } else if (eat) {
-    o = 4;
-    q = eatingHeadHeight(canvas);
-  } else if (run) {
-    o = 4;
-    q = l + 1 + spriteLift(canvas);
-  }
+  const int32_t o = rest ? 2 : eat || run ? 4 : 3;
+  const int32_t q = headHeight(canvas, run ? l + 1 : l + 2);
   const int32_t tb = spriteTailBob(canvas);
 
   paintSpriteLeg(-2, l, true, true, false, canvas);

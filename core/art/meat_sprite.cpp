@@ -41,14 +41,12 @@ void paintMeat(bool special, int32_t twinkle, SpriteCanvas& canvas) {
 CGImage meatFrame(double time, bool special) {
   const int32_t twinkle = special ? static_cast<int32_t>(clockTicks(5 * time) & 3) : 0;
   const NSNumber key{special ? specialMeatKey + twinkle : plainMeatKey};
-  auto& cache = Frames::shared().cache;
-  if (auto hit = cache.object(key)) return *hit;
-  SpriteCanvas canvas;
-  canvas.palette = basePalette();
-  paintMeat(special, twinkle, canvas);
-  CGImage image = canvas.image();
-  cache.setObject(image, key, 0);
-  return image;
+  return Frames::shared().cache.objectOr(key, 0, [&] {
+    SpriteCanvas canvas;
+    canvas.palette = basePalette();
+    paintMeat(special, twinkle, canvas);
+    return canvas.image();
+  });
 }
 
 void drawMeat(CGContext& ctx, double time, bool special) {

@@ -3,51 +3,29 @@
 
 #include "core/art/species_sprites.h"
 #include "core/art/sprite_parts.h"
-#include "core/support/fatal.h"
 
 namespace brisvale::FaunaArt {
 namespace {
 
-constexpr std::array<uint32_t, 3> lightShade{0xFFFCF0, 0xFFF3DB, 0xF2F1FF};
-constexpr std::array<uint32_t, 3> mainShade{0xF6E8D4, 0xFFD3AC, 0xDDDBF6};
-constexpr std::array<uint32_t, 3> darkShade{0xD5ADC0, 0xDFA694, 0xB9A2CF};
+constexpr std::array<Shades, 3> shades{Shades{0xFFFCF0, 0xF6E8D4, 0xD5ADC0},
+                                       Shades{0xFFF3DB, 0xFFD3AC, 0xDFA694},
+                                       Shades{0xF2F1FF, 0xDDDBF6, 0xB9A2CF}};
 
-constexpr std::array<int32_t, 8> hopWalk{0, 0, 1, 2, 2, 1, 0, 0};
-constexpr std::array<int32_t, 8> hopRun{0, 1, 3, 4, 3, 1, 0, 0};
-
-// How high the rabbit hops in this frame.
-int32_t hopHeight(const SpriteCanvas& canvas) {
-  const bool gait = canvas.group == SpriteGroup::walk || canvas.group == SpriteGroup::run;
-  require(!gait || (canvas.frame >= 0 && canvas.frame < 8), "gait frame out of range");
-  switch (canvas.group) {
-    case SpriteGroup::airborne:
-      return 2;
-    case SpriteGroup::walk:
-      return hopWalk[static_cast<size_t>(canvas.frame)];
-    case SpriteGroup::run:
-      return hopRun[static_cast<size_t>(canvas.frame)];
-    default:
-      return 0;
-  }
-}
+// How high the rabbit hops.
+constexpr Gait hopWalk{0, 0, 1, 2, 2, 1, 0, 0};
+constexpr Gait hopRun{0, 1, 3, 4, 3, 1, 0, 0};
 
 }  // namespace
 
 void paintRabbit(SpriteCanvas& canvas) {
-  requireVariant(canvas);
-  const auto variant = static_cast<size_t>(canvas.variant);
-  canvas.setColour('h', lightShade[variant]);
-  canvas.setColour('m', mainShade[variant]);
-  canvas.setColour('d', darkShade[variant]);
+  setShades(canvas, shades);
 
   const bool rest = resting(canvas);
   const bool eat = canvas.group == SpriteGroup::eat;
   const bool run = canvas.group == SpriteGroup::run;
   const int32_t raised = headRaised(canvas) ? 1 : 0;
-  const int32_t w = hopHeight(canvas);
-  const int32_t head = rest  ? restingHeadLift(canvas) + 1
-                       : eat ? eatingHeadHeight(canvas)
-                             : w + 3 + spriteLift(canvas);
+  const int32_t w = gaitHeight(canvas, hopWalk, hopRun);
+  const int32_t head = headHeight(canvas, w + 3);
   const int32_t c = eat ? 1 : 0;
 
   canvas.stamp(-7, w + 2 + raised, {".hh", "whm", ".md"});

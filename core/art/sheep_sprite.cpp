@@ -7,27 +7,20 @@
 namespace brisvale::FaunaArt {
 namespace {
 
-constexpr std::array<uint32_t, 3> lightShade{0xFFFCED, 0xFFF4D8, 0xFCF5FF};
-constexpr std::array<uint32_t, 3> mainShade{0xF7E9CD, 0xF9DFAF, 0xEDE2F6};
-constexpr std::array<uint32_t, 3> darkShade{0xD5B9B1, 0xDCA981, 0xC3AED7};
+constexpr std::array<Shades, 3> shades{Shades{0xFFFCED, 0xF7E9CD, 0xD5B9B1},
+                                       Shades{0xFFF4D8, 0xF9DFAF, 0xDCA981},
+                                       Shades{0xFCF5FF, 0xEDE2F6, 0xC3AED7}};
 
 }  // namespace
 
 void paintSheep(SpriteCanvas& canvas) {
-  requireVariant(canvas);
-  const auto variant = static_cast<size_t>(canvas.variant);
-  canvas.setColour('h', lightShade[variant]);
-  canvas.setColour('m', mainShade[variant]);
-  canvas.setColour('d', darkShade[variant]);
+  setShades(canvas, shades);
   canvas.setColour('a', 0x796069);
   canvas.setColour('s', 0xBF8F82);
 
   const bool rest = resting(canvas);
-  const bool eat = canvas.group == SpriteGroup::eat;
   const int32_t v = rest ? 1 : spriteBodyBob(canvas) + 4;
-  const int32_t y = rest  ? restingHeadLift(canvas) + 1
-                    : eat ? eatingHeadHeight(canvas)
-                          : v + 1 + spriteLift(canvas);
+  const int32_t y = headHeight(canvas, v + 1);
   const int32_t n = rest ? 0 : 1;
 
   // The legs go first: the fleece hangs over their tops.

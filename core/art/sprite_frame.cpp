@@ -110,18 +110,16 @@ CGImage spriteFrame(Species species, Pose pose, double time, double phase, int32
   const SpriteSelection selection = selectSpriteFrame(pose, time, phase, id);
   const NSNumber key{
       spriteKey(selection.group, species, selection.variant, selection.frame, selection.blink)};
-  auto& cache = Frames::shared().cache;
-  if (auto hit = cache.object(key)) return *hit;
-  SpriteCanvas canvas;
-  canvas.variant = selection.variant;
-  canvas.group = selection.group;
-  canvas.frame = selection.frame;
-  canvas.blink = selection.blink;
-  canvas.palette = basePalette();
-  paintSprite(species, canvas);
-  CGImage image = canvas.image();
-  cache.setObject(image, key, 0);
-  return image;
+  return Frames::shared().cache.objectOr(key, 0, [&] {
+    SpriteCanvas canvas;
+    canvas.variant = selection.variant;
+    canvas.group = selection.group;
+    canvas.frame = selection.frame;
+    canvas.blink = selection.blink;
+    canvas.palette = basePalette();
+    paintSprite(species, canvas);
+    return canvas.image();
+  });
 }
 
 }  // namespace brisvale::FaunaArt

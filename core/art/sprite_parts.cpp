@@ -8,8 +8,6 @@
 namespace brisvale::FaunaArt {
 namespace {
 
-using Gait = std::array<int32_t, 8>;
-
 constexpr Gait walkBodyLift{0, 1, 1, 0, 0, 1, 1, 0};
 constexpr Gait runBodyLift{0, 1, 2, 2, 1, 0, 0, 0};
 constexpr Gait tailBob{0, 0, 1, 1, 0, 0, -1, -1};
@@ -30,17 +28,27 @@ int32_t spriteLift(const SpriteCanvas& canvas) {
   return breathing ? canvas.frame & 1 : 0;
 }
 
-int32_t spriteBodyBob(const SpriteCanvas& canvas) {
+int32_t gaitHeight(const SpriteCanvas& canvas, const Gait& walk, const Gait& run) {
   switch (canvas.group) {
     case SpriteGroup::walk:
-      return gaitAt(walkBodyLift, canvas.frame);
+      return gaitAt(walk, canvas.frame);
     case SpriteGroup::run:
-      return gaitAt(runBodyLift, canvas.frame);
+      return gaitAt(run, canvas.frame);
     case SpriteGroup::airborne:
       return 2;
     default:
       return 0;
   }
+}
+
+int32_t spriteBodyBob(const SpriteCanvas& canvas) {
+  return gaitHeight(canvas, walkBodyLift, runBodyLift);
+}
+
+int32_t headHeight(const SpriteCanvas& canvas, int32_t standing) {
+  if (resting(canvas)) return (canvas.group == SpriteGroup::sleep ? canvas.frame : 0) + 1;
+  if (canvas.group == SpriteGroup::eat) return canvas.frame != 0 && canvas.frame != 5 ? 1 : 2;
+  return standing + spriteLift(canvas);
 }
 
 int32_t spriteTailBob(const SpriteCanvas& canvas) {
@@ -145,16 +153,12 @@ void paintGrassBite(int32_t x, int32_t y, SpriteCanvas& canvas) {
   }
 }
 
-void requireVariant(const SpriteCanvas& canvas) {
+void setShades(SpriteCanvas& canvas, const std::array<Shades, 3>& byVariant) {
   require(canvas.variant >= 0 && canvas.variant <= 2, "sprite variant outside 0 to 2");
-}
-
-int32_t eatingHeadHeight(const SpriteCanvas& canvas) {
-  return canvas.frame != 0 && canvas.frame != 5 ? 1 : 2;
-}
-
-int32_t restingHeadLift(const SpriteCanvas& canvas) {
-  return canvas.group == SpriteGroup::sleep ? canvas.frame : 0;
+  const Shades& shades = byVariant[static_cast<size_t>(canvas.variant)];
+  canvas.setColour('h', shades.light);
+  canvas.setColour('m', shades.main);
+  canvas.setColour('d', shades.dark);
 }
 
 bool resting(const SpriteCanvas& canvas) {

@@ -1,16 +1,35 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/art/sprite_canvas.h"
 
 namespace brisvale::FaunaArt {
 
+// A height for each of the 8 walk or run frames.
+using Gait = std::array<int32_t, 8>;
+
+// A species' three fur colours for one variant.
+struct Shades {
+  uint32_t light = 0;
+  uint32_t main = 0;
+  uint32_t dark = 0;
+};
+
 // The breathing lift of the idle and sleep frames: 1 at odd frames, else 0.
 int32_t spriteLift(const SpriteCanvas& canvas);
 
+// The height of this frame in a gait: from `walk` or `run` by the frame
+// (fatal outside 0 to 7), 2 in the air, else 0.
+int32_t gaitHeight(const SpriteCanvas& canvas, const Gait& walk, const Gait& run);
+
 // How far the body rises in the gait: the walk and run bounce, 2 in the air.
 int32_t spriteBodyBob(const SpriteCanvas& canvas);
+
+// The head's height: lying down, 1 plus the sleep frame; eating, 2 at frames
+// 0 and 5, else 1; otherwise `standing` plus the breathing lift.
+int32_t headHeight(const SpriteCanvas& canvas, int32_t standing);
 
 // How far the tail rises or dips against the body.
 int32_t spriteTailBob(const SpriteCanvas& canvas);
@@ -31,14 +50,9 @@ void paintSpriteEye(int32_t x, int32_t y, SpriteCanvas& canvas);
 // the other groups.
 void paintGrassBite(int32_t x, int32_t y, SpriteCanvas& canvas);
 
-// Fatal unless the variant is 0 to 2.
-void requireVariant(const SpriteCanvas& canvas);
-
-// The head's height while eating: 2 at frames 0 and 5, else 1.
-int32_t eatingHeadHeight(const SpriteCanvas& canvas);
-
-// The breathing offset of a lying head: the frame while asleep, else 0.
-int32_t restingHeadLift(const SpriteCanvas& canvas);
+// Sets 'h', 'm' and 'd' to the canvas variant's shades; fatal unless the
+// variant is 0 to 2.
+void setShades(SpriteCanvas& canvas, const std::array<Shades, 3>& byVariant);
 
 // Asleep or stunned: lying down, legs tucked in.
 bool resting(const SpriteCanvas& canvas);

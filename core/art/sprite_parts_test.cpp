@@ -57,6 +57,38 @@ TEST(SpritePartsTest, GaitOffsets) {
   }
 }
 
+TEST(SpritePartsTest, HeadHeightLyingEatingOrStanding) {
+  struct Case {
+    SpriteGroup group;
+    int32_t frame;
+    int32_t height;  // for a standing height of 10
+  };
+  const Case cases[] = {
+      {SpriteGroup::sleep, 0, 1}, {SpriteGroup::sleep, 1, 2}, {SpriteGroup::stun, 1, 1},
+      {SpriteGroup::eat, 0, 2},   {SpriteGroup::eat, 3, 1},   {SpriteGroup::eat, 5, 2},
+      {SpriteGroup::idle, 1, 11}, {SpriteGroup::walk, 1, 10}, {SpriteGroup::airborne, 1, 10},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FaunaArt::headHeight(canvasFor(c.group, c.frame), 10), c.height)
+        << "group " << int(c.group) << " frame " << c.frame;
+  }
+}
+
+TEST(SpritePartsTest, GaitHeightReadsTheGroupsTable) {
+  constexpr FaunaArt::Gait walk{0, 1, 2, 3, 4, 5, 6, 7};
+  constexpr FaunaArt::Gait run{10, 11, 12, 13, 14, 15, 16, 17};
+  EXPECT_EQ(FaunaArt::gaitHeight(canvasFor(SpriteGroup::walk, 3), walk, run), 3);
+  EXPECT_EQ(FaunaArt::gaitHeight(canvasFor(SpriteGroup::run, 7), walk, run), 17);
+  EXPECT_EQ(FaunaArt::gaitHeight(canvasFor(SpriteGroup::airborne, 1), walk, run), 2);
+  EXPECT_EQ(FaunaArt::gaitHeight(canvasFor(SpriteGroup::eat, 4), walk, run), 0);
+}
+
+TEST(SpritePartsDeathTest, GaitFrameOutsideTheTableIsFatal) {
+  const FaunaArt::Gait gait{};
+  EXPECT_DEATH(FaunaArt::gaitHeight(canvasFor(SpriteGroup::run, 8), gait, gait), "gait frame");
+  EXPECT_DEATH(FaunaArt::gaitHeight(canvasFor(SpriteGroup::walk, -1), gait, gait), "gait frame");
+}
+
 TEST(SpritePartsTest, StandingNearForelegFromFourEight) {
   SpriteCanvas canvas = canvasFor(SpriteGroup::idle, 0);
   FaunaArt::paintSpriteLeg(4, 8, false, false, true, canvas);

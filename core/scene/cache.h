@@ -65,6 +65,16 @@ class NSCache {
     cost_ += cost;
   }
 
+  // The value stored under the key, else the one `make()` paints, stored at
+  // `cost` as setObject stores it.
+  template <class Make>
+  Value objectOr(const Key& key, int64_t cost, Make make) {
+    if (std::optional<Value> hit = object(key)) return *std::move(hit);
+    Value value = make();
+    setObject(value, key, cost);
+    return value;
+  }
+
   // The sum of the costs inserted since the cache was last emptied.
   int64_t cost() const { return cost_; }
   size_t count() const { return entries_.size(); }

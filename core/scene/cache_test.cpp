@@ -69,6 +69,28 @@ TEST(NSCacheTest, ReplacingAddsCostAgain) {
   EXPECT_EQ(cache.object(NSNumber{5})->width, 2);
 }
 
+TEST(NSCacheTest, ObjectOrPaintsOnlyOnAMissAndStoresLikeSetObject) {
+  ImageCache cache;
+  cache.countLimit = 2;
+  int32_t painted = 0;
+  const auto paint = [&](int32_t width) {
+    return [&painted, width] {
+      ++painted;
+      return imageOfWidth(width);
+    };
+  };
+  EXPECT_EQ(cache.objectOr(NSNumber{1}, 5, paint(1)).width, 1);
+  EXPECT_EQ(cache.objectOr(NSNumber{1}, 5, paint(9)).width, 1);
+  EXPECT_EQ(painted, 1);
+  EXPECT_EQ(cache.cost(), 5);
+  EXPECT_EQ(cache.objectOr(NSNumber{2}, 6, paint(2)).width, 2);
+  EXPECT_EQ(cache.objectOr(NSNumber{3}, 7, paint(3)).width, 3);  // full: wiped first
+  EXPECT_EQ(painted, 3);
+  EXPECT_EQ(cache.count(), 1u);
+  EXPECT_EQ(cache.cost(), 7);
+  EXPECT_FALSE(cache.object(NSNumber{1}));
+}
+
 TEST(NSCacheTest, NoLimitsNeverWipe) {
   ImageCache cache;
   for (int32_t key = 0; key < 1000; ++key)

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "core/scene/pixel_buffer.h"
 #include "core/scene/rock_strip.h"
@@ -31,40 +32,27 @@ Landscape::TileInputs inputsOf(const Ledge& ledge, double now) {
   return inputs;
 }
 
-// The SplitMix64 finaliser folded over the inputs in order.
-class Digest {
- public:
-  void add(uint64_t value) {
-    uint64_t h = state_ + value + 0x9E3779B97F4A7C15ull;
-    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
-    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
-    state_ = h ^ (h >> 31);
-  }
-  uint64_t value() const { return state_; }
-
- private:
-  uint64_t state_ = 0;
-};
-
-uint64_t digestOf(const Landscape::TileInputs& inputs) {
-  Digest digest;
-  digest.add(std::bit_cast<uint64_t>(inputs.span));
-  digest.add(inputs.rock);
-  digest.add(inputs.ground);
-  if (inputs.rock) return digest.value();
-  digest.add(static_cast<uint32_t>(inputs.clockThirds));
-  for (int32_t tenths : inputs.growthTenths) digest.add(static_cast<uint32_t>(tenths));
-  for (int32_t tenths : inputs.healthTenths) digest.add(static_cast<uint32_t>(tenths));
-  return digest.value();
+// Whether a stored tile's inputs still hold for the ledge at `now`, compared
+// in place so a reused tile costs no allocation. Spans compare by their bits,
+// so equal inputs are equal even for NaN.
+bool matches(const Landscape::TileInputs& stored, const Ledge& ledge, double now) {
+  if (std::bit_cast<uint64_t>(stored.span) != std::bit_cast<uint64_t>(ledge.end - ledge.x) ||
+      stored.rock != ledge.rock || stored.ground != isGround(ledge))
+    return false;
+  if (ledge.rock) return true;
+  if (stored.clockThirds != toInt32(3 * now)) return false;
+  const auto sameTenths = [](const std::vector<int32_t>& tenths,
+                             const std::vector<double>& values) {
+    if (tenths.size() != values.size()) return false;
+    for (size_t i = 0; i < values.size(); ++i)
+      if (tenths[i] != toInt32(10 * values[i])) return false;
+    return true;
+  };
+  return sameTenths(stored.growthTenths, ledge.growth) &&
+         sameTenths(stored.healthTenths, ledge.health);
 }
 
 }  // namespace
-
-bool Landscape::TileInputs::operator==(const TileInputs& other) const {
-  return std::bit_cast<uint64_t>(span) == std::bit_cast<uint64_t>(other.span) &&
-         rock == other.rock && ground == other.ground && clockThirds == other.clockThirds &&
-         growthTenths == other.growthTenths && healthTenths == other.healthTenths;
-}
 
 int32_t Landscape::tileWidth(const Ledge& ledge) {
   return toInt32(std::ceil((ledge.end - ledge.x) / 2));
@@ -78,11 +66,13 @@ CGRect Landscape::tileRect(const Ledge& ledge) {
 }
 
 std::optional<CGImage> Landscape::tile(const Ledge& ledge, double now) {
-  TileInputs inputs = inputsOf(ledge, now);
-  const uint64_t digest = digestOf(inputs);
   const auto stored = tiles_.find(ledge.id);
-  if (stored != tiles_.end() && stored->second.digest == digest && stored->second.inputs == inputs)
+  if (stored != tiles_.end() && matches(stored->second.inputs, ledge, now))
     return stored->second.image;
+
+  // Built before any early return so an unrepresentable clock or cell stays
+  // fatal whether or not the tile is then painted.
+  TileInputs inputs = inputsOf(ledge, now);
 
   if (tiles_.size() > maxTiles) tiles_.clear();
   const double span = inputs.span;
@@ -101,7 +91,7 @@ std::optional<CGImage> Landscape::tile(const Ledge& ledge, double now) {
     TerrainArt::paintSod(buffer, seed, inputs.ground, ledge.growth, ledge.health, clock);
   }
   CGImage image = CGImage::fromPixels(buffer.width, buffer.height, buffer.pixels);
-  tiles_.insert_or_assign(ledge.id, Tile{digest, std::move(inputs), image});
+  tiles_.insert_or_assign(ledge.id, Tile{std::move(inputs), image});
   return image;
 }
 

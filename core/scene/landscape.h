@@ -18,8 +18,8 @@ namespace brisvale {
 // tenth.
 class Landscape {
  public:
-  // What a tile shows, quantised: a stored tile is reused only when these are
-  // equal, so a digest collision can never show an outdated ledge.
+  // What a tile shows, quantised: a stored tile is reused only while these
+  // still hold for its ledge.
   struct TileInputs {
     double span = 0;  // end - x
     bool rock = false;
@@ -27,13 +27,9 @@ class Landscape {
     int32_t clockThirds = 0;            // grass only
     std::vector<int32_t> growthTenths;  // grass only
     std::vector<int32_t> healthTenths;  // grass only
-
-    // Spans compare by their bits, so equal inputs are equal even for NaN.
-    bool operator==(const TileInputs& other) const;
   };
 
   struct Tile {
-    uint64_t digest = 0;
     TileInputs inputs;
     CGImage image;
   };

@@ -73,9 +73,7 @@ void paintDetail(PixelBuffer& buffer, int32_t kind, int32_t x0) {
 
 void paintRockStrip(PixelBuffer& buffer, uint64_t seed, bool ground) {
   const int32_t width = buffer.width;
-  const auto noise = [seed](int32_t i, uint32_t salt, int32_t modulus) {
-    return hashNoise(i, salt, modulus, seed);
-  };
+  const SeededNoise noise{seed};
   Block block;
   for (int32_t x = 0; x < width; ++x) {
     if (x == 0 || x == block.end) {

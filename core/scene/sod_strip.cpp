@@ -15,7 +15,7 @@ class SodPainter {
   SodPainter(PixelBuffer& buffer, uint64_t seed, bool ground, std::span<const double> growth,
              std::span<const double> health, double clock)
       : buffer_(buffer),
-        seed_(seed),
+        noise_{seed},
         ground_(ground),
         clock_(clock),
         width_(buffer.width),
@@ -32,9 +32,6 @@ class SodPainter {
   }
 
  private:
-  int32_t noise(int32_t i, uint32_t salt, int32_t modulus) const {
-    return hashNoise(i, salt, modulus, seed_);
-  }
   void set(uint32_t color, int32_t x, int32_t y) { buffer_.setPixel(color, x, y); }
 
   void paintSoil() {
@@ -42,7 +39,7 @@ class SodPainter {
       const Column& column = columns_[static_cast<size_t>(x)];
       const Sod& sod = *column.sod;
       const int32_t m = std::min(x, width_ - 1 - x);
-      const int32_t b = noise(x / 6, 16, 3);
+      const int32_t b = noise_(x / 6, 16, 3);
       for (int32_t j = 1; j <= column.depth; ++j) {
         uint32_t color = 0;
         if (!ground_ && (m == 0 || j == column.depth)) {
@@ -64,12 +61,12 @@ class SodPainter {
   void paintPebbles() {
     if (width_ < 2) return;
     for (int32_t c = 1; c < width_; c += 5) {
-      const int32_t a = std::min(c + noise(c, 21, 3), width_ - 1);
+      const int32_t a = std::min(c + noise_(c, 21, 3), width_ - 1);
       const Column& anchor = columns_[static_cast<size_t>(a)];
       const Sod& sod = *anchor.sod;
-      const int32_t o = anchor.tuft + noise(c, 22, 4);
-      const int32_t kind = noise(c, 23, 4);
-      const int32_t length = noise(c, 24, 3) + 1;
+      const int32_t o = anchor.tuft + noise_(c, 22, 4);
+      const int32_t kind = noise_(c, 23, 4);
+      const int32_t length = noise_(c, 24, 3) + 1;
       for (int32_t q = a; q < a + length && q < width_ - 1; ++q) {
         if (columns_[static_cast<size_t>(q)].depth <= o + 3) continue;
         const bool clayKind = kind >= 2;
@@ -85,7 +82,7 @@ class SodPainter {
       const Column& column = columns_[static_cast<size_t>(x)];
       const Sod& sod = *column.sod;
       const int32_t t = std::min(column.depth - 1, column.tuft);
-      const int32_t z = noise((x + 1) / 4, 25, 5);
+      const int32_t z = noise_((x + 1) / 4, 25, 5);
       for (int32_t j = 1; j <= t; ++j) {
         uint32_t color = sod.green;
         if (j == 1) {
@@ -108,12 +105,12 @@ class SodPainter {
 
   void paintVines() {
     for (int32_t c = 0; c < width_; c += 36) {
-      const int32_t v = c + 4 + noise(c, 31, 20);
+      const int32_t v = c + 4 + noise_(c, 31, 20);
       if (v + 4 >= width_) continue;
       const Column& column = columns_[static_cast<size_t>(v)];
       if (!(column.health > 0.55)) continue;
       const Sod& sod = *column.sod;
-      const int32_t n = noise(c, 32, 11);
+      const int32_t n = noise_(c, 32, 11);
       const int32_t s0 = n % 2 == 1 ? 1 : -1;
       const int32_t lean = grassLean(v, clock_);
       for (int32_t h = column.tuft; h <= n + 9; ++h) {
@@ -141,12 +138,12 @@ class SodPainter {
 
   void paintTuftsAndCracks() {
     for (int32_t c = 0; c < width_; c += 9) {
-      const int32_t o = c + noise(c, 33, 6) + 1;
+      const int32_t o = c + noise_(c, 33, 6) + 1;
       if (o >= width_ - 1) continue;
       const Column& column = columns_[static_cast<size_t>(o)];
       const Sod& sod = *column.sod;
       if (column.health < 0.32) {
-        if (noise(c, 34, 3) >= 2) continue;
+        if (noise_(c, 34, 3) >= 2) continue;
         set(sod.edge, o, -1);
         set(sod.peat, o, -2);
         set(sod.peat, o - 1, -3);
@@ -158,9 +155,9 @@ class SodPainter {
         continue;
       }
       const double fullness = std::min(column.health, column.growth);
-      const int32_t size = toInt32(std::floor((noise(c, 35, 5) + 1) * fullness + 0.55));
+      const int32_t size = toInt32(std::floor((noise_(c, 35, 5) + 1) * fullness + 0.55));
       const int32_t k = grassLean(o, clock_);
-      const int32_t s = noise(c, 36, 2) == 0 ? -1 : 1;
+      const int32_t s = noise_(c, 36, 2) == 0 ? -1 : 1;
       if (size >= 1) {
         buffer_.fillRun(o - 1, 0, 3, sod.green);
         set(sod.sun, o, 0);
@@ -210,22 +207,22 @@ class SodPainter {
 
   void paintFlowers() {
     for (int32_t c = 0; c < width_; c += 38) {
-      const int32_t u = c + 4 + noise(c, 40, 28);
+      const int32_t u = c + 4 + noise_(c, 40, 28);
       if (u + 4 >= width_) continue;
       const Column& column = columns_[static_cast<size_t>(u)];
       if (!(column.growth > 0.62 && column.health > 0.65)) continue;
-      const int32_t w = noise(c, 41, 12);
+      const int32_t w = noise_(c, 41, 12);
       if (w == 0) {
         paintMushroom(u);
       } else if (w <= 8) {
-        paintFlower(buffer_, u, noise(c, 42, 3) + 4, w % 4, grassLean(u, clock_));
+        paintFlower(buffer_, u, noise_(c, 42, 3) + 4, w % 4, grassLean(u, clock_));
         if (w == 3 && u + 8 < width_) paintFlower(buffer_, u + 6, 2, 1, 0);
       }
     }
   }
 
   PixelBuffer& buffer_;
-  const uint64_t seed_;
+  const SeededNoise noise_;
   const bool ground_;
   const double clock_;
   const int32_t width_;
@@ -236,9 +233,7 @@ class SodPainter {
 
 std::vector<Column> sodColumns(int32_t width, uint64_t seed, bool ground,
                                std::span<const double> growth, std::span<const double> health) {
-  const auto noise = [seed](int32_t i, uint32_t salt, int32_t modulus) {
-    return hashNoise(i, salt, modulus, seed);
-  };
+  const SeededNoise noise{seed};
   std::vector<Column> columns;
   columns.reserve(static_cast<size_t>(std::max(width, 0)));
   for (int32_t x = 0; x < width; ++x) {

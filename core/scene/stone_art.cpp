@@ -119,15 +119,12 @@ void StoneImages::draw(CGContext& context, double r, int32_t id) {
   const int32_t d = stonePictureSize(r);
   const int32_t b = stoneFacetVariant(id);
   const int32_t z = stoneShadowVariant(id);
-  const NSNumber k = key(d, b, z);
-  std::optional<CGImage> image = images.object(k);
-  if (!image) {
+  const CGImage image = images.objectOr(key(d, b, z), 4 * int64_t{d} * d, [&] {
     const PixelBuffer picture = paintStone(d, b, z);
-    image = CGImage::fromPixels(picture.width, picture.height, picture.pixels);
-    images.setObject(*image, k, 4 * int64_t{d} * d);
-  }
+    return CGImage::fromPixels(picture.width, picture.height, picture.pixels);
+  });
   context.saveGState();
-  context.drawImage(*image, {-r, -r, 2 * r, 2 * r});
+  context.drawImage(image, {-r, -r, 2 * r, 2 * r});
   context.restoreGState();
 }
 

@@ -15,6 +15,15 @@ uint64_t artSeed(int32_t id);
 // no draw depends on another's order. Fatal unless the modulus is positive.
 int32_t hashNoise(int32_t i, uint32_t s, int32_t modulus, uint64_t seed);
 
+// hashNoise with the seed of one piece of art bound.
+struct SeededNoise {
+  uint64_t seed = 0;
+
+  int32_t operator()(int32_t i, uint32_t s, int32_t modulus) const {
+    return hashNoise(i, s, modulus, seed);
+  }
+};
+
 // The cell value under the centre of column i of n, clamped to 0 to 1 (NaN
 // gives 0); an empty list gives 1. Fatal unless 0 <= i < n.
 double sampleColumn(std::span<const double> values, int32_t i, int32_t n);
