@@ -82,9 +82,8 @@ void Animal::eat(World& world, double amount) {
 }
 
 bool isPrey(const Animal& animal, const World& world) {
-  const bool heir = world.legacy && world.legacy->heir == animal.id;
-  return isHerbivore(animal.species) && !animal.hero && animal.isLiving() && !heir &&
-         animal.x >= 0 && animal.x <= world.width && !animal.incoming;
+  return isHerbivore(animal.species) && !animal.hero && animal.isLiving() &&
+         !world.isHeir(animal.id) && animal.x >= 0 && animal.x <= world.width && !animal.incoming;
 }
 
 }  // namespace brisvale

@@ -7,7 +7,7 @@ namespace brisvale {
 
 void Animal::startle(World& world, double fromX, double amount) {
   if (hero || !isLiving()) return;
-  if (world.legacy && world.legacy->heir == id) return;
+  if (world.isHeir(id)) return;
   // Only a fresh fright shows the alert mark.
   if (panic <= 0) world.emitMarker(Spark::Style::alert, x, y + bodyHeight() + 3);
   exiting = false;

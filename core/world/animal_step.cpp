@@ -22,10 +22,6 @@ constexpr double longHunt = 355;
 
 double length(const Ledge& ledge) { return ledge.end - ledge.x; }
 
-bool isHeirOfLegacy(const World& world, const Animal& animal) {
-  return world.legacy && world.legacy->heir == animal.id;
-}
-
 // Whether the animal stands on the ledge; beyond a screen edge it still stands
 // on a ledge that reaches that edge.
 bool standsOn(const Animal& animal, const Ledge* ledge, const World& world) {
@@ -341,7 +337,7 @@ class Behaviour {
 
 void Animal::step(World& world, double dt) {
   // The heir stands still while the succession plays.
-  if (isHeirOfLegacy(world, *this)) return;
+  if (world.isHeir(id)) return;
   flash = std::max(0.0, flash - dt);
   stun = std::max(0.0, stun - dt);
   panic = std::max(0.0, panic - dt);

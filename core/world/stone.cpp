@@ -151,7 +151,7 @@ void Stone::step(double dt, World& world) {
 }
 
 void Stone::strike(Animal& animal, World& world) {
-  if (world.legacy && world.legacy->heir == animal.id) return;
+  if (world.isHeir(animal.id)) return;
   if (!animal.isLiving()) return;
   if (animal.hero && world.dragging) return;
 

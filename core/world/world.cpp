@@ -192,6 +192,8 @@ int32_t World::growthStage() const {
   return std::min(*growthMeals / 2, 2);
 }
 
+bool World::isHeir(int32_t id) const { return legacy && legacy->heir == id; }
+
 std::vector<Animal*> World::onScreenAnimals() {
   std::vector<Animal*> result;
   for (auto& animal : animals) {

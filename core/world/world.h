@@ -112,6 +112,8 @@ struct World {
   Ledge& support(double x, double y);
   // The hero dragon's stage: 0 baby, 1 young, 2 adult.
   int32_t growthStage() const;
+  // Whether the animal with the id is the heir of a running succession.
+  bool isHeir(int32_t id) const;
   // The living animals other than the hero within 0 <= x <= width, in list order.
   std::vector<Animal*> onScreenAnimals();
 };
