@@ -42,6 +42,8 @@ struct Animal {
 
   // The one test of being alive: both strength and satiety above 0.
   bool isLiving() const { return stamina > 0 && food > 0; }
+  // Whether it is the hero and a dragon, the one that grows and lays eggs.
+  bool isHeroDragon() const { return hero && species == Species::dragon; }
   // The speeds, reaches and sizes of its species, or of the hero.
   Traits traits() const;
   // Half the body's width: 31 for the hero, 13 for a rabbit, else 19.

@@ -299,8 +299,7 @@ class Behaviour {
     animal_.pose = Pose::idle;
     animal_.wait = 0.21;
     // A growing dragon keeps its food; any other hunter stays hungry for the carcass.
-    const bool growing =
-        animal_.hero && animal_.species == Species::dragon && world_.growthStage() < 2;
+    const bool growing = animal_.isHeroDragon() && world_.growthStage() < 2;
     if (!growing) animal_.food = std::min(animal_.food, 0.51);
     world_.emitSparks(Spark::Style::dust, prey.x, prey.y, 6, 1);
   }
