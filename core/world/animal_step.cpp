@@ -30,6 +30,24 @@ bool standsOn(const Animal& animal, const Ledge* ledge, const World& world) {
   return (animal.x < 0 && ledge->x == 0) || (animal.x > world.width && ledge->end == world.width);
 }
 
+// The nearest of the places offered to a search, the earlier on a tie: where
+// it is, how far, and the animal or meat there (none for grass).
+struct Nearest {
+  const Ledge* ledge = nullptr;
+  double x = 0;
+  double distance = 0;
+  int32_t id = 0;
+
+  void offer(const Ledge& atLedge, double atX, double atDistance, int32_t atId = 0) {
+    if (!ledge || atDistance < distance) {
+      ledge = &atLedge;
+      x = atX;
+      distance = atDistance;
+      id = atId;
+    }
+  }
+};
+
 // The behaviour on a ledge, from the crowding check to acting on the pose.
 class Behaviour {
  public:
@@ -125,20 +143,13 @@ class Behaviour {
       animal_.wait = 1.4 + 1.2 * world_.rng.nextUniform();
       return true;
     }
-    const Ledge* bestLedge = nullptr;
-    double bestX = 0;
-    double bestDistance = 0;
+    Nearest best;
     const auto consider = [&](const Ledge& ledge) {
       if (ledge.rock) return;
       for (int32_t i = 0; i < ledge.cells(); ++i) {
         if (ledge.growth[static_cast<size_t>(i)] <= 0.28) continue;
         const double centre = ledge.cellCentre(i);
-        const double distance = std::hypot(centre - animal_.x, ledge.y - animal_.y);
-        if (!bestLedge || distance < bestDistance) {
-          bestLedge = &ledge;
-          bestX = centre;
-          bestDistance = distance;
-        }
+        best.offer(ledge, centre, std::hypot(centre - animal_.x, ledge.y - animal_.y));
       }
     };
     if (animal_.hero) {
@@ -146,13 +157,13 @@ class Behaviour {
     } else {
       consider(ledge_);
     }
-    if (!bestLedge) return false;
-    if (animal_.hero && bestLedge != &ledge_) {
-      takeOff(*bestLedge, bestX);
+    if (!best.ledge) return false;
+    if (animal_.hero && best.ledge != &ledge_) {
+      takeOff(*best.ledge, best.x);
     } else {
       animal_.pose = Pose::walk;
       animal_.wait = 3;
-      animal_.aim = bestX;
+      animal_.aim = best.x;
     }
     return true;
   }
@@ -160,41 +171,29 @@ class Behaviour {
   // Goes for the nearest meat, else the nearest prey: on its own ledge, or
   // anywhere for the hero, which flies to what is elsewhere or far.
   bool hunt() {
-    const Ledge* targetLedge = nullptr;
-    double targetX = 0;
-    double bestDistance = 0;
+    Nearest best;
     for (const auto& piece : world_.meat) {
       if (!(piece->life > 0)) continue;
       const Ledge& support = world_.support(piece->x, piece->y);
       if (!animal_.hero && &support != &ledge_) continue;
-      const double distance = std::hypot(piece->x - animal_.x, piece->y - animal_.y);
-      if (!targetLedge || distance < bestDistance) {
-        targetLedge = &support;
-        targetX = piece->x;
-        bestDistance = distance;
-        animal_.target = piece->id;
-      }
+      best.offer(support, piece->x, std::hypot(piece->x - animal_.x, piece->y - animal_.y),
+                 piece->id);
     }
-    if (!targetLedge) {
+    if (!best.ledge) {
       for (const auto& prey : world_.animals) {
         if (!isPrey(*prey, world_)) continue;
         const Ledge* ledge = world_.ledge(prey->landed);
         if (!ledge || (!animal_.hero && ledge != &ledge_)) continue;
-        const double distance = std::hypot(prey->x - animal_.x, prey->y - animal_.y);
-        if (!targetLedge || distance < bestDistance) {
-          targetLedge = ledge;
-          targetX = prey->x;
-          bestDistance = distance;
-          animal_.target = prey->id;
-        }
+        best.offer(*ledge, prey->x, std::hypot(prey->x - animal_.x, prey->y - animal_.y), prey->id);
       }
     }
-    if (!targetLedge) return false;
-    if (animal_.hero && (targetLedge != &ledge_ || bestDistance > longHunt)) {
-      takeOff(*targetLedge, targetX);
+    if (!best.ledge) return false;
+    animal_.target = best.id;
+    if (animal_.hero && (best.ledge != &ledge_ || best.distance > longHunt)) {
+      takeOff(*best.ledge, best.x);
     } else {
       animal_.pose = Pose::run;
-      animal_.aim = targetX;
+      animal_.aim = best.x;
       animal_.wait = 4.5;
     }
     return true;
