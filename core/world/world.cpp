@@ -1,7 +1,6 @@
 #include "core/world/world.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/support/checked.h"
 #include "core/support/fatal.h"
@@ -9,10 +8,6 @@
 namespace brisvale {
 
 namespace {
-
-constexpr std::array<Species, 10> startingSpecies = {
-    Species::rabbit, Species::sheep, Species::deer,   Species::rabbit, Species::fox,
-    Species::sheep,  Species::deer,  Species::rabbit, Species::wolf,   Species::rabbit};
 
 constexpr double groundLevel = 24;
 constexpr size_t sparkLimit = 200;
