@@ -76,7 +76,7 @@ class Behaviour {
       if (other.get() == &animal_ || other->landed != ledge_.id || other->incoming ||
           !other->isLiving())
         continue;
-      if (std::abs(other->x - animal_.x) >= animal_.bodyHalfWidth() + other->bodyHalfWidth() + 9)
+      if (std::abs(other->x - animal_.x) >= traits_.bodyHalfWidth + other->bodyHalfWidth() + 9)
         continue;
       const bool stepLeft =
           other->x > animal_.x || (other->x == animal_.x && animal_.id < other->id);
@@ -309,7 +309,7 @@ class Behaviour {
     animal_.target.reset();
     animal_.wait = 1.72;
     animal_.pose = Pose::eat;
-    world_.emitMarker(Spark::Style::heart, animal_.x, animal_.y + traits_.markerHeight + 3);
+    world_.emitMarker(Spark::Style::heart, animal_.x, animal_.y + traits_.bodyHeight + 3);
   }
 
   void moveToAim(double speed) {
@@ -327,7 +327,7 @@ class Behaviour {
   World& world_;
   Ledge& ledge_;
   double dt_;
-  Traits traits_;
+  const Traits& traits_;
   bool tookOff_ = false;
 };
 
