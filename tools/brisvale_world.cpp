@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -32,13 +31,14 @@ struct Options {
   std::string savePath;
   double scale = 1;
   std::vector<std::pair<int32_t, std::string>> pngs;  // layer, file
-  std::vector<Drop> drops;                             // in the order given
+  std::vector<Drop> drops;                            // in the order given
 };
 
 [[noreturn]] void usage() {
-  std::fprintf(stderr,
-               "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
-               "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S] [--drop X,Y,R@T]...\n");
+  std::fprintf(
+      stderr,
+      "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
+      "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S] [--drop X,Y,R@T]...\n");
   std::exit(2);
 }
 
@@ -55,8 +55,7 @@ std::pair<int32_t, std::string> pngArgument(const std::string& value) {
 Drop dropArgument(const std::string& value) {
   Drop d;
   char end = 0;
-  if (std::sscanf(value.c_str(), "%lf,%lf,%lf@%lf%c", &d.x, &d.y, &d.r, &d.at, &end) != 4)
-    usage();
+  if (std::sscanf(value.c_str(), "%lf,%lf,%lf@%lf%c", &d.x, &d.y, &d.r, &d.at, &end) != 4) usage();
   if (!std::isfinite(d.x) || !std::isfinite(d.y) || !(d.r >= 8 && d.r <= 76) ||
       !(d.at >= 0 && d.at <= 1e6))
     usage();
@@ -186,7 +185,7 @@ int main(int argc, char** argv) {
     core.tick(1.0 / 60.0);
   }
 
-  printSummary(core.controller()->w);
+  printSummary(world);
 
   for (const auto& [layer, path] : options.pngs) {
     const std::string error =
