@@ -4,11 +4,10 @@
 // hunters do not leave an empty world behind.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdint>
-#include <memory>
 
 #include "core/world/world.h"
+#include "core/world/world_fixture.h"
 
 namespace brisvale {
 namespace {
@@ -17,22 +16,18 @@ constexpr double dt = 1.0 / 60;
 constexpr int stepsPerWorld = 60 * 60;
 
 World makeWorld(int32_t animals, uint64_t seed) {
-  constexpr std::array<Species, 10> mix = {
-      Species::rabbit, Species::sheep, Species::deer,   Species::rabbit, Species::fox,
-      Species::sheep,  Species::deer,  Species::rabbit, Species::wolf,   Species::rabbit};
   World world = World::init(1920, 1040, seed);
   world.animals.clear();
-  world.ledges.push_back(
-      std::make_shared<Ledge>(Ledge::init(world.nextId(), 200, 700, 260, false)));
-  world.ledges.push_back(
-      std::make_shared<Ledge>(Ledge::init(world.nextId(), 1100, 1500, 420, true)));
-  world.ledges.push_back(
-      std::make_shared<Ledge>(Ledge::init(world.nextId(), 1400, 1920, 150, false)));
+  addLedge(world, 200, 700, 260);
+  addLedge(world, 1100, 1500, 420, true);
+  addLedge(world, 1400, 1920, 150);
   for (int32_t i = 0; i + 1 < animals; ++i) {
     // Most on the ground, every fourth on the grass ledges.
     const Ledge& ledge = *world.ledges[i % 4 == 3 ? 1 + 2 * (i / 4 % 2) : 0];
     const double x = ledge.x + (ledge.end - ledge.x) * (0.1 + 0.8 * ((i * 37) % 100) / 100.0);
-    Animal& animal = world.spawn(mix[static_cast<size_t>(i) % mix.size()], x, ledge, false);
+    // The starting species over and over.
+    Animal& animal = world.spawn(startingSpecies[static_cast<size_t>(i) % startingSpecies.size()],
+                                 x, ledge, false);
     animal.food = 0.5 + 0.4 * ((i * 53) % 100) / 100.0;
   }
   world.spawn(Species::dragon, 960, world.ground(), true).food = 0.9;

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -186,7 +185,7 @@ int main(int argc, char** argv) {
     core.tick(1.0 / 60.0);
   }
 
-  printSummary(core.controller()->w);
+  printSummary(world);
 
   for (const auto& [layer, path] : options.pngs) {
     const std::string error =

@@ -6,18 +6,12 @@
 #include "core/controller/gorsel.h"
 #include "core/controller/host_bytes.h"
 #include "core/support/fatal.h"
+#include "core/support/split_mix.h"
 #include "core/world/world.h"
 
 namespace brisvale {
 
 namespace {
-
-uint64_t splitMix64(uint64_t x) {
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
 
 // A uniform seed in 1 to 2^64 - 1 from the system random source (a zero draw
 // is drawn again). Should the source fail, the clocks stand in, so that a

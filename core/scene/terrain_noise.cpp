@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/support/fatal.h"
+#include "core/support/split_mix.h"
 
 namespace brisvale::TerrainArt {
 
@@ -15,12 +16,7 @@ int32_t hashNoise(int32_t i, uint32_t s, int32_t modulus, uint64_t seed) {
   require(modulus > 0, "hash noise needs a positive modulus");
   uint64_t h = seed + uint64_t{s} * 0x94D049BB133111EBull +
                static_cast<uint64_t>(static_cast<int64_t>(i)) * 0xD1B54A32D192ED03ull;
-  h ^= h >> 30;
-  h *= 0xBF58476D1CE4E5B9ull;
-  h ^= h >> 27;
-  h *= 0x94D049BB133111EBull;
-  h ^= h >> 31;
-  return static_cast<int32_t>(h % static_cast<uint64_t>(modulus));
+  return static_cast<int32_t>(mix64(h) % static_cast<uint64_t>(modulus));
 }
 
 double sampleColumn(std::span<const double> values, int32_t i, int32_t n) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/support/split_mix.h"
+
 namespace brisvale {
 
 void RecordingHost::drawOp(int32_t code, double a, double b, double c, double d, double e,
@@ -12,20 +14,29 @@ void RecordingHost::drawOp(int32_t code, double a, double b, double c, double d,
 
 double RecordingHost::gradient(std::span<const double> stops, int32_t count, double x0, double y0,
                                double x1, double y1, double radius) {
-  calls.push_back({"gradient", count, {x0, y0, x1, y1, radius},
-                   std::vector<double>(stops.begin(), stops.end()), {}});
+  calls.push_back({"gradient",
+                   count,
+                   {x0, y0, x1, y1, radius},
+                   std::vector<double>(stops.begin(), stops.end()),
+                   {}});
   return count < 2 || count > 8 ? count - 9.0 : 0.0;
 }
 
 void RecordingHost::image(std::span<const uint8_t> pixels, int32_t width, int32_t height, bool rgba,
                           double x, double y, double w, double h) {
-  calls.push_back({"image", rgba ? 1 : 0, {double(width), double(height), x, y, w, h}, {},
+  calls.push_back({"image",
+                   rgba ? 1 : 0,
+                   {double(width), double(height), x, y, w, h},
+                   {},
                    std::vector<uint8_t>(pixels.begin(), pixels.end())});
 }
 
 double RecordingHost::text(std::string_view utf8, double x, double y, double size, uint32_t colour,
                            bool bold, int32_t alignment, double maxWidth) {
-  calls.push_back({"text", alignment, {x, y, size, double(colour), bold ? 1.0 : 0.0, maxWidth}, {},
+  calls.push_back({"text",
+                   alignment,
+                   {x, y, size, double(colour), bold ? 1.0 : 0.0, maxWidth},
+                   {},
                    std::vector<uint8_t>(utf8.begin(), utf8.end())});
   return static_cast<double>(utf8.size()) * textWidthPerByte * size;
 }
@@ -55,10 +66,7 @@ bool RecordingHost::randomBytes(std::span<uint8_t> bytes) {
   if (randomFails) return false;
   for (size_t i = 0; i < bytes.size(); i += 8) {
     randomState += 0x9E3779B97F4A7C15ull;
-    uint64_t z = randomState;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
+    const uint64_t z = mix64(randomState);
     uint8_t word[8];
     std::memcpy(word, &z, 8);
     std::copy_n(word, std::min<size_t>(8, bytes.size() - i), bytes.begin() + i);
@@ -67,7 +75,8 @@ bool RecordingHost::randomBytes(std::span<uint8_t> bytes) {
 }
 
 bool RecordingHost::writeDiagnostic(int32_t stream, std::string_view text) {
-  calls.push_back({"writeDiagnostic", stream, {}, {}, std::vector<uint8_t>(text.begin(), text.end())});
+  calls.push_back(
+      {"writeDiagnostic", stream, {}, {}, std::vector<uint8_t>(text.begin(), text.end())});
   return stream == 1 || stream == 2;
 }
 

@@ -13,10 +13,8 @@ Animal Animal::init(int32_t id, Species species, double x, const Ledge& ledge) {
   return animal;
 }
 
-Traits Animal::traits() const { return hero ? heroTraitsOf(species) : traitsOf(species); }
+const Traits& Animal::traits() const { return hero ? heroTraitsOf(species) : traitsOf(species); }
 
 double Animal::bodyHalfWidth() const { return traits().bodyHalfWidth; }
-
-double Animal::bodyHeight() const { return traits().markerHeight; }
 
 }  // namespace brisvale

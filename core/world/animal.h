@@ -42,12 +42,12 @@ struct Animal {
 
   // The one test of being alive: both strength and satiety above 0.
   bool isLiving() const { return stamina > 0 && food > 0; }
+  // Whether it is the hero and a dragon, the one that grows and lays eggs.
+  bool isHeroDragon() const { return hero && species == Species::dragon; }
   // The speeds, reaches and sizes of its species, or of the hero.
-  Traits traits() const;
+  const Traits& traits() const;
   // Half the body's width: 31 for the hero, 13 for a rabbit, else 19.
   double bodyHalfWidth() const;
-  // Height of the body above the feet: 63 for the hero, 41 for a deer, else 29.
-  double bodyHeight() const;
 
   // One behaviour step of a living animal: timers, hunger, then flight, fall
   // or the behaviour on its ledge.

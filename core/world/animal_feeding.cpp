@@ -12,8 +12,6 @@ constexpr double hungry = 0.58;
 constexpr double full = 0.9;
 constexpr double growthMealInterval = 9;
 
-bool isHeroDragon(const Animal& animal) { return animal.hero && animal.species == Species::dragon; }
-
 // Two fans of rising shine on either side of the dragon, one row per stage reached.
 void showGrowth(World& world, const Animal& dragon, int32_t stage) {
   for (int32_t r = 0; r < stage; ++r) {
@@ -34,7 +32,7 @@ void showGrowth(World& world, const Animal& dragon, int32_t stage) {
 
 bool Animal::wantsFood(const World& world) const {
   if (food < hungry) return true;
-  if (!isHeroDragon(*this)) return false;
+  if (!isHeroDragon()) return false;
   if (world.growthStage() < 2) return world.now >= world.nextGrowthMeal.value_or(0);
 
   const auto& brood = world.brood;
@@ -52,7 +50,7 @@ void Animal::eat(World& world, double amount) {
   const double before = food;
   food = std::min(food + amount, 1.0);
   world.meals = incremented(world.meals);
-  if (!isHeroDragon(*this)) return;
+  if (!isHeroDragon()) return;
 
   const int32_t stage = world.growthStage();
   // Only a meal after the pause since the last growth meal makes the dragon grow.
@@ -82,9 +80,8 @@ void Animal::eat(World& world, double amount) {
 }
 
 bool isPrey(const Animal& animal, const World& world) {
-  const bool heir = world.legacy && world.legacy->heir == animal.id;
-  return isHerbivore(animal.species) && !animal.hero && animal.isLiving() && !heir &&
-         animal.x >= 0 && animal.x <= world.width && !animal.incoming;
+  return isHerbivore(animal.species) && !animal.hero && animal.isLiving() &&
+         !world.isHeir(animal.id) && animal.x >= 0 && animal.x <= world.width && !animal.incoming;
 }
 
 }  // namespace brisvale

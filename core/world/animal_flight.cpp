@@ -8,8 +8,6 @@ namespace brisvale {
 
 namespace {
 
-constexpr double floorY = 24;
-
 // Moves value toward wanted by the fraction, at most all the way.
 double ease(double value, double wanted, double fraction) {
   return value + (wanted - value) * std::min(fraction, 1.0);
@@ -51,7 +49,7 @@ void Animal::flyStep(const Ledge& ledge, double dt, World& world) {
   pose = Pose::fly;
 
   x += vx * dt;
-  y = std::clamp(y + vy * dt, floorY, world.height - 78);
+  y = std::clamp(y + vy * dt, groundY, world.height - 78);
 
   // The steering never holds a height above the ceiling or below the floor,
   // so a ledge out there is landed on from the nearest height it can hold;
@@ -59,8 +57,8 @@ void Animal::flyStep(const Ledge& ledge, double dt, World& world) {
   double approach = ledge.y;
   if (ledge.y >= world.height - 82.5)
     approach = ceiling;
-  else if (ledge.y <= floorY - 3.5)
-    approach = floorY;
+  else if (ledge.y <= groundY - 3.5)
+    approach = groundY;
   if (std::abs(dx) < 3 && std::abs(y - approach) < 3.5) {
     flight.reset();
     y = ledge.y;
@@ -81,7 +79,7 @@ bool Animal::flyToward(double tx, double ty, double dt, double speed, const Worl
   landed.reset();
   pose = Pose::fly;
   phase += 8 * dt;
-  const double dy = std::clamp(ty, floorY, world.height - 74) - y;
+  const double dy = std::clamp(ty, groundY, world.height - 74) - y;
   const double fraction = std::min(speed * dt / std::max(std::hypot(dx, dy), 0.001), 1.0);
   x += fraction * dx;
   y += fraction * dy;

@@ -22,10 +22,6 @@ constexpr double longHunt = 355;
 
 double length(const Ledge& ledge) { return ledge.end - ledge.x; }
 
-bool isHeirOfLegacy(const World& world, const Animal& animal) {
-  return world.legacy && world.legacy->heir == animal.id;
-}
-
 // Whether the animal stands on the ledge; beyond a screen edge it still stands
 // on a ledge that reaches that edge.
 bool standsOn(const Animal& animal, const Ledge* ledge, const World& world) {
@@ -33,6 +29,24 @@ bool standsOn(const Animal& animal, const Ledge* ledge, const World& world) {
   if (ledge->x <= animal.x && animal.x <= ledge->end) return true;
   return (animal.x < 0 && ledge->x == 0) || (animal.x > world.width && ledge->end == world.width);
 }
+
+// The nearest of the places offered to a search, the earlier on a tie: where
+// it is, how far, and the animal or meat there (none for grass).
+struct Nearest {
+  const Ledge* ledge = nullptr;
+  double x = 0;
+  double distance = 0;
+  int32_t id = 0;
+
+  void offer(const Ledge& atLedge, double atX, double atDistance, int32_t atId = 0) {
+    if (!ledge || atDistance < distance) {
+      ledge = &atLedge;
+      x = atX;
+      distance = atDistance;
+      id = atId;
+    }
+  }
+};
 
 // The behaviour on a ledge, from the crowding check to acting on the pose.
 class Behaviour {
@@ -62,7 +76,7 @@ class Behaviour {
       if (other.get() == &animal_ || other->landed != ledge_.id || other->incoming ||
           !other->isLiving())
         continue;
-      if (std::abs(other->x - animal_.x) >= animal_.bodyHalfWidth() + other->bodyHalfWidth() + 9)
+      if (std::abs(other->x - animal_.x) >= traits_.bodyHalfWidth + other->bodyHalfWidth() + 9)
         continue;
       const bool stepLeft =
           other->x > animal_.x || (other->x == animal_.x && animal_.id < other->id);
@@ -129,20 +143,13 @@ class Behaviour {
       animal_.wait = 1.4 + 1.2 * world_.rng.nextUniform();
       return true;
     }
-    const Ledge* bestLedge = nullptr;
-    double bestX = 0;
-    double bestDistance = 0;
+    Nearest best;
     const auto consider = [&](const Ledge& ledge) {
       if (ledge.rock) return;
       for (int32_t i = 0; i < ledge.cells(); ++i) {
         if (ledge.growth[static_cast<size_t>(i)] <= 0.28) continue;
         const double centre = ledge.cellCentre(i);
-        const double distance = std::hypot(centre - animal_.x, ledge.y - animal_.y);
-        if (!bestLedge || distance < bestDistance) {
-          bestLedge = &ledge;
-          bestX = centre;
-          bestDistance = distance;
-        }
+        best.offer(ledge, centre, std::hypot(centre - animal_.x, ledge.y - animal_.y));
       }
     };
     if (animal_.hero) {
@@ -150,13 +157,13 @@ class Behaviour {
     } else {
       consider(ledge_);
     }
-    if (!bestLedge) return false;
-    if (animal_.hero && bestLedge != &ledge_) {
-      takeOff(*bestLedge, bestX);
+    if (!best.ledge) return false;
+    if (animal_.hero && best.ledge != &ledge_) {
+      takeOff(*best.ledge, best.x);
     } else {
       animal_.pose = Pose::walk;
       animal_.wait = 3;
-      animal_.aim = bestX;
+      animal_.aim = best.x;
     }
     return true;
   }
@@ -164,41 +171,29 @@ class Behaviour {
   // Goes for the nearest meat, else the nearest prey: on its own ledge, or
   // anywhere for the hero, which flies to what is elsewhere or far.
   bool hunt() {
-    const Ledge* targetLedge = nullptr;
-    double targetX = 0;
-    double bestDistance = 0;
+    Nearest best;
     for (const auto& piece : world_.meat) {
       if (!(piece->life > 0)) continue;
       const Ledge& support = world_.support(piece->x, piece->y);
       if (!animal_.hero && &support != &ledge_) continue;
-      const double distance = std::hypot(piece->x - animal_.x, piece->y - animal_.y);
-      if (!targetLedge || distance < bestDistance) {
-        targetLedge = &support;
-        targetX = piece->x;
-        bestDistance = distance;
-        animal_.target = piece->id;
-      }
+      best.offer(support, piece->x, std::hypot(piece->x - animal_.x, piece->y - animal_.y),
+                 piece->id);
     }
-    if (!targetLedge) {
+    if (!best.ledge) {
       for (const auto& prey : world_.animals) {
         if (!isPrey(*prey, world_)) continue;
         const Ledge* ledge = world_.ledge(prey->landed);
         if (!ledge || (!animal_.hero && ledge != &ledge_)) continue;
-        const double distance = std::hypot(prey->x - animal_.x, prey->y - animal_.y);
-        if (!targetLedge || distance < bestDistance) {
-          targetLedge = ledge;
-          targetX = prey->x;
-          bestDistance = distance;
-          animal_.target = prey->id;
-        }
+        best.offer(*ledge, prey->x, std::hypot(prey->x - animal_.x, prey->y - animal_.y), prey->id);
       }
     }
-    if (!targetLedge) return false;
-    if (animal_.hero && (targetLedge != &ledge_ || bestDistance > longHunt)) {
-      takeOff(*targetLedge, targetX);
+    if (!best.ledge) return false;
+    animal_.target = best.id;
+    if (animal_.hero && (best.ledge != &ledge_ || best.distance > longHunt)) {
+      takeOff(*best.ledge, best.x);
     } else {
       animal_.pose = Pose::run;
-      animal_.aim = targetX;
+      animal_.aim = best.x;
       animal_.wait = 4.5;
     }
     return true;
@@ -303,8 +298,7 @@ class Behaviour {
     animal_.pose = Pose::idle;
     animal_.wait = 0.21;
     // A growing dragon keeps its food; any other hunter stays hungry for the carcass.
-    const bool growing =
-        animal_.hero && animal_.species == Species::dragon && world_.growthStage() < 2;
+    const bool growing = animal_.isHeroDragon() && world_.growthStage() < 2;
     if (!growing) animal_.food = std::min(animal_.food, 0.51);
     world_.emitSparks(Spark::Style::dust, prey.x, prey.y, 6, 1);
   }
@@ -315,7 +309,7 @@ class Behaviour {
     animal_.target.reset();
     animal_.wait = 1.72;
     animal_.pose = Pose::eat;
-    world_.emitMarker(Spark::Style::heart, animal_.x, animal_.y + traits_.markerHeight + 3);
+    world_.emitMarker(Spark::Style::heart, animal_.x, animal_.y + traits_.bodyHeight + 3);
   }
 
   void moveToAim(double speed) {
@@ -333,7 +327,7 @@ class Behaviour {
   World& world_;
   Ledge& ledge_;
   double dt_;
-  Traits traits_;
+  const Traits& traits_;
   bool tookOff_ = false;
 };
 
@@ -341,7 +335,7 @@ class Behaviour {
 
 void Animal::step(World& world, double dt) {
   // The heir stands still while the succession plays.
-  if (isHeirOfLegacy(world, *this)) return;
+  if (world.isHeir(id)) return;
   flash = std::max(0.0, flash - dt);
   stun = std::max(0.0, stun - dt);
   panic = std::max(0.0, panic - dt);

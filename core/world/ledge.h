@@ -7,6 +7,10 @@ namespace brisvale {
 
 enum class Side { left, right };
 
+// The height of the ground's top surface, the world's lowest line; heights
+// above it stretch when the world is resized.
+inline constexpr double groundY = 24;
+
 // A horizontal platform with grass cells of about 40 points. The world shares
 // its ledges with the editor's history, so they live behind shared pointers.
 struct Ledge {

@@ -22,19 +22,27 @@ constexpr std::array<Traits, 6> speciesTraits = {{
 
 constexpr Traits heroTraits = {138, 31, 55, 0, 186, 19.22, 36, 63, 35};
 
-}  // namespace
+// The hero as each species: its own measures, with the flight speed of the species.
+constexpr std::array<Traits, 6> heroSpeciesTraits = [] {
+  std::array<Traits, 6> table{};
+  for (size_t i = 0; i < table.size(); ++i) {
+    table[i] = heroTraits;
+    table[i].fleeSpeed = speciesTraits[i].fleeSpeed;
+  }
+  return table;
+}();
 
-const Traits& traitsOf(Species species) {
+size_t traitsIndex(Species species) {
   const auto index = static_cast<size_t>(species);
   require(index < speciesTraits.size(), "species out of range");
-  return speciesTraits[index];
+  return index;
 }
 
-Traits heroTraitsOf(Species species) {
-  Traits traits = heroTraits;
-  traits.fleeSpeed = traitsOf(species).fleeSpeed;
-  return traits;
-}
+}  // namespace
+
+const Traits& traitsOf(Species species) { return speciesTraits[traitsIndex(species)]; }
+
+const Traits& heroTraitsOf(Species species) { return heroSpeciesTraits[traitsIndex(species)]; }
 
 std::string_view displayName(Species species) { return caseNameOf(displayNames, species); }
 

@@ -25,16 +25,16 @@ struct Traits {
   double walkSpeed;
   double fleeSpeed;
   double chaseSpeed;
-  double preyReach;     // how far a hunter's body may stay from this one to catch it
-  double meatReach;     // how close to a piece of meat it must come to eat it
-  double markerHeight;  // height above the feet where its heart and alert marks start
-  double margin;        // how far from a ledge's ends it wanders, at most 0.38 of the ledge
+  double preyReach;   // how far a hunter's body may stay from this one to catch it
+  double meatReach;   // how close to a piece of meat it must come to eat it
+  double bodyHeight;  // above the feet; its heart and alert marks start there
+  double margin;      // how far from a ledge's ends it wanders, at most 0.38 of the ledge
 };
 
 // The traits of an ordinary animal of the species.
 const Traits& traitsOf(Species species);
 // The traits of the hero, whatever its species; it flees as its species does.
-Traits heroTraitsOf(Species species);
+const Traits& heroTraitsOf(Species species);
 
 // Rabbits, deer and sheep: the grazers that several rules single out.
 inline bool isHerbivore(Species species) {

@@ -104,7 +104,7 @@ void Stone::step(double dt, World& world) {
     if (!animal.isLiving() || contains(hits, animal.id)) continue;
     const double gap = gapTo(animal, x);
     if (gap > r) continue;
-    const double top = animal.y + animal.bodyHeight();
+    const double top = animal.y + animal.traits().bodyHeight;
     if (animal.y >= y0 + r || top < below.y - 0.5) continue;
     const double reach = top + depthAt(r, gap);
     if (rest.y > reach || reach < y) continue;
@@ -121,7 +121,7 @@ void Stone::step(double dt, World& world) {
       if (!animal.landed || !struckLedges.contains(*animal.landed)) continue;
       const double gap = gapTo(animal, x);
       if (gap > r) continue;
-      if (rest.y > animal.y + animal.bodyHeight() + depthAt(r, gap)) continue;
+      if (rest.y > animal.y + animal.traits().bodyHeight + depthAt(r, gap)) continue;
       struck.push_back(&animal);
     }
   }
@@ -151,7 +151,7 @@ void Stone::step(double dt, World& world) {
 }
 
 void Stone::strike(Animal& animal, World& world) {
-  if (world.legacy && world.legacy->heir == animal.id) return;
+  if (world.isHeir(animal.id)) return;
   if (!animal.isLiving()) return;
   if (animal.hero && world.dragging) return;
 
@@ -161,7 +161,7 @@ void Stone::strike(Animal& animal, World& world) {
   animal.flash = 0.28;
   animal.wait = 0;
   const double away = x > animal.x ? -1 : 1;
-  const double height = animal.bodyHeight();
+  const double height = animal.traits().bodyHeight;
   switch (severity) {
     case 0:
       animal.vy = 56;

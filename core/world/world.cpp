@@ -1,7 +1,6 @@
 #include "core/world/world.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/support/checked.h"
 #include "core/support/fatal.h"
@@ -10,11 +9,6 @@ namespace brisvale {
 
 namespace {
 
-constexpr std::array<Species, 10> startingSpecies = {
-    Species::rabbit, Species::sheep, Species::deer,   Species::rabbit, Species::fox,
-    Species::sheep,  Species::deer,  Species::rabbit, Species::wolf,   Species::rabbit};
-
-constexpr double groundLevel = 24;
 constexpr size_t sparkLimit = 200;
 
 }  // namespace
@@ -24,7 +18,7 @@ World World::init(double width, double height, uint64_t seed) {
   world.width = width;
   world.height = height;
   world.rng.seed = seed;
-  world.ledges.push_back(std::make_shared<Ledge>(Ledge::init(0, 0, width, groundLevel, false)));
+  world.ledges.push_back(std::make_shared<Ledge>(Ledge::init(0, 0, width, groundY, false)));
   const Ledge& ground = world.ground();
 
   const int32_t n = std::clamp(toInt32(width / 175), 5, 10);
@@ -76,7 +70,7 @@ void World::resize(double newWidth, double newHeight) {
   const double sx = newWidth / width;
   const double sy = (newHeight - 120) / std::max(height - 120, 1.0);
   // The ground line stays put; heights above it stretch with the height less 120.
-  const auto mapY = [sy](double y) { return (y - groundLevel) * sy + groundLevel; };
+  const auto mapY = [sy](double y) { return (y - groundY) * sy + groundY; };
 
   for (auto& ledge : ledges) {
     ledge->x *= sx;
@@ -191,6 +185,8 @@ int32_t World::growthStage() const {
   if (*growthMeals < 0) return 0;
   return std::min(*growthMeals / 2, 2);
 }
+
+bool World::isHeir(int32_t id) const { return legacy && legacy->heir == id; }
 
 std::vector<Animal*> World::onScreenAnimals() {
   std::vector<Animal*> result;

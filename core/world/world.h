@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,6 +19,12 @@
 #include "core/world/talents.h"
 
 namespace brisvale {
+
+// The species of a new world's animals, in order; a narrow world takes only
+// the first ones.
+inline constexpr std::array<Species, 10> startingSpecies = {
+    Species::rabbit, Species::sheep, Species::deer,   Species::rabbit, Species::fox,
+    Species::sheep,  Species::deer,  Species::rabbit, Species::wolf,   Species::rabbit};
 
 // Where a falling stone comes to rest: the ledge and the height of its centre.
 struct StoneRest {
@@ -112,6 +119,8 @@ struct World {
   Ledge& support(double x, double y);
   // The hero dragon's stage: 0 baby, 1 young, 2 adult.
   int32_t growthStage() const;
+  // Whether the animal with the id is the heir of a running succession.
+  bool isHeir(int32_t id) const;
   // The living animals other than the hero within 0 <= x <= width, in list order.
   std::vector<Animal*> onScreenAnimals();
 };

@@ -14,7 +14,7 @@ inline World bareWorld(double width = 1920, double height = 1040, uint64_t seed 
   world.rng.seed = seed;
   world.spawns = false;
   world.growthMeals.reset();
-  world.ledges.push_back(std::make_shared<Ledge>(Ledge::init(0, 0, width, 24, false)));
+  world.ledges.push_back(std::make_shared<Ledge>(Ledge::init(0, 0, width, groundY, false)));
   return world;
 }
 

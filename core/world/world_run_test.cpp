@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <set>
 #include <tuple>
 
 #include "core/world/world.h"
+#include "core/world/world_fixture.h"
 
 namespace brisvale {
 namespace {
@@ -52,8 +52,7 @@ TEST(WorldRun, HalfAnHourOfGameTimeStaysSound) {
       for (const auto& [x, end, y, rock] :
            {std::tuple{200.0, 700.0, 260.0, false}, std::tuple{1100.0, 1500.0, 420.0, true},
             std::tuple{1400.0, 1920.0, 150.0, false}})
-        world.ledges.push_back(
-            std::make_shared<Ledge>(Ledge::init(world.nextId(), x, end, y, rock)));
+        addLedge(world, x, end, y, rock);
     }
     const auto others = std::count_if(world.animals.begin(), world.animals.end(),
                                       [](const auto& a) { return !a->hero; });
@@ -79,8 +78,7 @@ TEST(WorldRun, GrazersLiveOnTheGrassForHalfAnHour) {
   for (const uint64_t seed : {3ull, 4ull}) {
     SCOPED_TRACE(seed);
     World world = World::init(1920, 1040, seed);
-    world.ledges.push_back(
-        std::make_shared<Ledge>(Ledge::init(world.nextId(), 200, 700, 260, false)));
+    addLedge(world, 200, 700, 260);
     std::erase_if(world.animals,
                   [](const auto& a) { return !isHerbivore(a->species) && !a->hero; });
     world.hero()->species = Species::sheep;

@@ -6,19 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/world/world_fixture.h"
+
 namespace brisvale {
 namespace {
-
-// Advances a copy of a stream by n draws.
-Stream advanced(Stream stream, int draws) {
-  for (int i = 0; i < draws; ++i) stream.nextUniform();
-  return stream;
-}
-
-std::shared_ptr<Ledge> addLedge(World& world, double x, double end, double y, bool rock = false) {
-  world.ledges.push_back(std::make_shared<Ledge>(Ledge::init(world.nextId(), x, end, y, rock)));
-  return world.ledges.back();
-}
 
 TEST(WorldInit, StartingAnimalsAndHeroForEachWidth) {
   using S = Species;
@@ -129,8 +120,8 @@ TEST(WorldDeathTest, IdCounterOverflowAndMissingGroundAreFatal) {
 
 TEST(WorldLookups, ByIdAndAbsent) {
   World world = World::init(600, 340, 5);
-  const auto ledge = addLedge(world, 100, 300, 120);
-  EXPECT_EQ(world.ledge(ledge->id), ledge.get());
+  const Ledge* ledge = &addLedge(world, 100, 300, 120);
+  EXPECT_EQ(world.ledge(ledge->id), ledge);
   EXPECT_EQ(world.ledge(0), &world.ground());
   EXPECT_EQ(world.ledge(std::nullopt), nullptr);
   EXPECT_EQ(world.ledge(999), nullptr);
@@ -143,9 +134,9 @@ TEST(WorldLookups, ByIdAndAbsent) {
 
 TEST(WorldSupport, HighestLedgeAtOrJustBelowThePoint) {
   World world = World::init(600, 340, 5);
-  const auto first = addLedge(world, 100, 300, 120);
-  const auto twin = addLedge(world, 150, 350, 120);  // same height, later in the list
-  const auto high = addLedge(world, 200, 260, 200);
+  const Ledge* first = &addLedge(world, 100, 300, 120);
+  const Ledge* twin = &addLedge(world, 150, 350, 120);  // same height, later in the list
+  const Ledge* high = &addLedge(world, 200, 260, 200);
   struct Case {
     const char* name;
     double x, y;
@@ -208,8 +199,8 @@ TEST(WorldResize, SameSizeChangesNothing) {
 
 TEST(WorldResize, MapsEveryPositionToTheNewSize) {
   World world = World::init(600, 340, 5);
-  const auto edge = addLedge(world, 100, 600, 124);
-  const auto inner = addLedge(world, 100, 300, 74, true);
+  const Ledge* edge = &addLedge(world, 100, 600, 124);
+  const Ledge* inner = &addLedge(world, 100, 300, 74, true);
   Animal& hero = *world.hero();
   hero.y = 124;
   world.meat.push_back(std::make_unique<Food>(Food{world.nextId(), 50, 44, 0, 52}));
