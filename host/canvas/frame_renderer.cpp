@@ -529,16 +529,20 @@ double FrameRenderer::drawText(std::string_view utf8, double x, double y, double
   return drawTextWithFace(*face, utf8, x, y, size, colour, alignment, maxWidth);
 }
 
-float FrameRenderer::drawTextWithFace(const UiFont& face, std::string_view utf8, double x,
-                                      double y, double size, uint32_t colour, int32_t alignment,
+float FrameRenderer::drawTextWithFace(const UiFont& face, std::string_view utf8, double x, double y,
+                                      double size, uint32_t colour, int32_t alignment,
                                       double maxWidth) {
   const float fontSize = toFloat(size);
-  const float width = toFloat(face.advance(utf8, fontSize));
-  if (canvas_ == nullptr) return width;
+  // Text paints its glyphs as a fill, which replaces the pending path; so
+  // does measuring.
+  if (canvas_ != nullptr) canvas_->path.clear();
+  if (canvas_ == nullptr || alignment == kTextMeasureOnly)
+    return toFloat(face.advance(utf8, fontSize));
   Canvas& canvas = *canvas_;
-  // Text paints its glyphs as a fill, which replaces the pending path.
-  canvas.path.clear();
-  if (alignment == kTextMeasureOnly || !(width > 0)) return width;
+  double advance = 0;
+  const std::vector<GlyphSegment> glyphs = face.outline(utf8, fontSize, &advance);
+  const float width = toFloat(advance);
+  if (!(width > 0)) return width;
 
   const float limit = toFloat(maxWidth);
   const float k = limit > 0 && limit < width ? limit / width : 1.f;
@@ -550,7 +554,7 @@ float FrameRenderer::drawTextWithFace(const UiFont& face, std::string_view utf8,
   // Glyphs come y down from the baseline; the canvas is y up.
   auto px = [&](double gx) { return left + k * static_cast<float>(gx); };
   auto py = [&](double gy) { return baseline - static_cast<float>(gy); };
-  for (const GlyphSegment& g : face.outline(utf8, fontSize)) {
+  for (const GlyphSegment& g : glyphs) {
     switch (g.kind) {
       case GlyphSegment::Kind::move:
         canvas.path.moveTo(px(g.x), py(g.y));
