@@ -48,10 +48,6 @@ enum class DrawOp : int32_t {
   endLayer = 24,
 };
 
-constexpr int32_t kTextMeasureOnly = 25;
-constexpr int32_t kTextCentre = 26;
-constexpr int32_t kTextRight = 28;
-
 constexpr int32_t kMaxImageSide = 32768;
 // Cairo refuses image surfaces with a side above 32,767: larger images are
 // drawn in tiles of this side.
@@ -547,9 +543,7 @@ float FrameRenderer::drawTextWithFace(const UiFont& face, std::string_view utf8,
   const float limit = toFloat(maxWidth);
   const float k = limit > 0 && limit < width ? limit / width : 1.f;
   const float drawn = width * k;
-  const float left = toFloat(x) - (alignment == kTextCentre  ? drawn / 2
-                                   : alignment == kTextRight ? drawn
-                                                             : 0.f);
+  const float left = alignedLeft(toFloat(x), drawn, alignment);
   const float baseline = toFloat(y) - 0.38f * fontSize;
   // Glyphs come y down from the baseline; the canvas is y up.
   auto px = [&](double gx) { return left + k * static_cast<float>(gx); };

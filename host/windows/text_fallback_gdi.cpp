@@ -12,10 +12,6 @@
 namespace brisvale {
 namespace {
 
-constexpr int32_t kMeasureOnly = 25;
-constexpr int32_t kCentre = 26;
-constexpr int32_t kRight = 28;
-
 // A memory DC with the font selected: the text is measured in it, then drawn
 // white on black into a 32-bit DIB selected into it.
 class TextDc {
@@ -90,7 +86,7 @@ double drawFallbackText(FrameRenderer& renderer, std::string_view utf8, double x
   SIZE extent{};
   GetTextExtentPoint32W(text.dc(), wide.data(), static_cast<int>(wide.size()), &extent);
   const double width = extent.cx / s;
-  if (alignment == kMeasureOnly || extent.cx < 1) return width;
+  if (alignment == kTextMeasureOnly || extent.cx < 1) return width;
 
   const int bitmapWidth = extent.cx + 4, bitmapHeight = extent.cy + 4;
   uint32_t* const pixels = text.selectBitmap(bitmapWidth, bitmapHeight);
@@ -110,7 +106,7 @@ double drawFallbackText(FrameRenderer& renderer, std::string_view utf8, double x
                 ((red * a * 32897) >> 23) << 16 | a << 24;
   }
   const double drawn = maxWidth > 0 && maxWidth < width ? maxWidth : width;
-  const double left = x - (alignment == kCentre ? drawn / 2 : alignment == kRight ? drawn : 0);
+  const double left = alignedLeft(x, drawn, alignment);
   const double h = bitmapHeight;
   renderer.drawImage({reinterpret_cast<const uint8_t*>(pixels), count * 4}, bitmapWidth,
                      bitmapHeight, false, left - 2 / s, y - h / (2 * s), drawn + 4 / s, h / s);
