@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/support/utf8.h"
+
 namespace brisvale {
 namespace {
 
@@ -211,12 +213,10 @@ class Parser {
         out.push_back(static_cast<char>(c));
         ++pos_;
       } else {
-        // utf8proc refuses overlong forms, surrogates and code points past U+10FFFF.
-        utf8proc_int32_t codePoint = 0;
-        const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text_.data() + pos_);
-        const utf8proc_ssize_t n =
-            utf8proc_iterate(bytes, static_cast<utf8proc_ssize_t>(text_.size() - pos_), &codePoint);
-        if (n <= 0) return false;
+        // Overlong forms, surrogates and code points past U+10FFFF are refused.
+        uint32_t codePoint = 0;
+        const int n = decodeUtf8(text_, pos_, codePoint);
+        if (n == 0) return false;
         out.append(text_.substr(pos_, static_cast<size_t>(n)));
         pos_ += static_cast<size_t>(n);
       }

@@ -1,9 +1,9 @@
 #include "core/save/json_writer.h"
 
-#include <utf8proc.h>
-
 #include <charconv>
 #include <cmath>
+
+#include "core/support/utf8.h"
 
 namespace brisvale {
 
@@ -97,11 +97,9 @@ void JsonWriter::string(std::string_view value) {
   for (size_t i = 0; i < value.size();) {
     const auto c = static_cast<unsigned char>(value[i]);
     if (c >= 0x80) {
-      utf8proc_int32_t codePoint = 0;
-      const utf8proc_ssize_t n =
-          utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(value.data() + i),
-                           static_cast<utf8proc_ssize_t>(value.size() - i), &codePoint);
-      if (n <= 0) {
+      uint32_t codePoint = 0;
+      const int n = decodeUtf8(value, i, codePoint);
+      if (n == 0) {
         failed_ = true;
         return;
       }

@@ -9,13 +9,13 @@
 
 #include "core/support/checked.h"
 #include "core/support/fatal.h"
+#include "core/support/utf8.h"
 #include "host/canvas/affine.h"
 #include "host/canvas/font_coverage.h"
 #include "host/canvas/hit_masks.h"
 #include "host/canvas/text_fallback.h"
 #include "host/canvas/ui_fonts.h"
 #include "host/canvas/user_path.h"
-#include "host/canvas/utf8.h"
 
 namespace brisvale {
 namespace {

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "host/canvas/utf8.h"
+#include "core/support/utf8.h"
 
 namespace brisvale {
 
