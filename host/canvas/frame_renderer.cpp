@@ -66,9 +66,8 @@ struct State {
   float lineWidth = 1;
   cairo_line_cap_t cap = CAIRO_LINE_CAP_BUTT;
   cairo_line_join_t join = CAIRO_LINE_JOIN_MITER;
-  bool dashed = false;
   float dashOffset = 0;
-  float dashOn = 0;
+  float dashOn = 0;  // above 0 only while dashed
   float dashOff = 0;
 };
 
@@ -127,7 +126,7 @@ bool setStrokeStyle(cairo_t* cr, const State& s) {
   const double period = on + off;
   // Cairo refuses negative or all-zero dashes, and walks a huge offset one
   // period at a time: reduce it first.
-  if (s.dashed && std::isfinite(period) && on > 0 && off >= 0 && std::isfinite(s.dashOffset)) {
+  if (std::isfinite(period) && on > 0 && off >= 0 && std::isfinite(s.dashOffset)) {
     double offset = std::fmod(s.dashOffset * factor, period);
     if (!std::isfinite(offset)) offset = 0;
     if (offset < 0) offset += period;
@@ -246,12 +245,13 @@ void FrameRenderer::drawOp(int32_t code, double a, double b, double c, double d,
     case DrawOp::roundJoin:
       s.join = CAIRO_LINE_JOIN_ROUND;
       break;
-    case DrawOp::dash:
-      s.dashed = b > 0;
-      s.dashOffset = s.dashed ? toFloat(a) : 0.f;
-      s.dashOn = s.dashed ? toFloat(b) : 0.f;
-      s.dashOff = s.dashed ? toFloat(c) : 0.f;
+    case DrawOp::dash: {
+      const bool dashed = b > 0;
+      s.dashOffset = dashed ? toFloat(a) : 0.f;
+      s.dashOn = dashed ? toFloat(b) : 0.f;
+      s.dashOff = dashed ? toFloat(c) : 0.f;
       break;
+    }
     case DrawOp::newPath:
       path.clear();
       break;
