@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/save/json_escapes.h"
 #include "core/support/hex.h"
 #include "core/support/utf8.h"
 
@@ -170,11 +171,8 @@ class Parser {
     const char c = peek();
     if (atEnd()) return false;
     ++pos_;
-    // The short escapes and the characters they stand for.
-    constexpr std::string_view kShort = "\"\\/bfnrt";
-    constexpr std::string_view kMeaning = "\"\\/\b\f\n\r\t";
-    if (const size_t i = kShort.find(c); i != std::string_view::npos) {
-      out.push_back(kMeaning[i]);
+    if (const size_t i = kJsonEscapeLetters.find(c); i != std::string_view::npos) {
+      out.push_back(kJsonEscapedCharacters[i]);
       return true;
     }
     if (c != 'u') return false;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/save/json_escapes.h"
 #include "core/support/utf8.h"
 
 namespace brisvale {
@@ -107,11 +108,10 @@ void JsonWriter::string(std::string_view value) {
       i += static_cast<size_t>(n);
       continue;
     }
-    constexpr std::string_view kEscaped = "\"\\/\b\f\n\r\t";
-    constexpr std::string_view kShort = "\"\\/bfnrt";
-    if (const size_t e = kEscaped.find(static_cast<char>(c)); e != std::string_view::npos) {
+    if (const size_t e = kJsonEscapedCharacters.find(static_cast<char>(c));
+        e != std::string_view::npos) {
       out_.push_back('\\');
-      out_.push_back(kShort[e]);
+      out_.push_back(kJsonEscapeLetters[e]);
     } else if (c < 0x20) {
       out_.append("\\u00");
       out_.push_back(hex[c >> 4]);
