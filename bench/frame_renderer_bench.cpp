@@ -3,7 +3,6 @@
 // layer with its hit mask.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>

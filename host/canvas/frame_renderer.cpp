@@ -401,7 +401,7 @@ void FrameRenderer::endLayer() {
 
 int32_t FrameRenderer::fillGradient(std::span<const double> stops, int32_t count, double x0,
                                     double y0, double x1, double y1, double radius) {
-  if (count < 2 || count > 8) return count - 9;
+  if (!isGradientStopCount(count)) return count - 9;
   require(stops.size() >= static_cast<size_t>(count) * 5, "gradient stops out of range");
   if (canvas_ == nullptr) return 0;
   Canvas& canvas = *canvas_;
