@@ -3,8 +3,8 @@
 // layer with its hit mask.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "host/canvas/frame_renderer.h"
@@ -100,6 +100,17 @@ void BM_SceneFrame(benchmark::State& state) {
   if (!heroMask.valid) state.SkipWithError("the hero layer gave no mask");
 }
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
+
+// One line of interface text in the embedded face, Latin and ideographs.
+void BM_TextDraw(benchmark::State& state) {
+  HeapSurface surface(400, 40);
+  FrameRenderer renderer(surface, 1, nullptr);
+  constexpr std::string_view kText =
+      "Brisvale 0123 \xE4\xB8\x80\xE4\xB8\x8A\xE4\xB8\x8B\xE4\xB8\x8D\xE4\xB8\x8E";
+  for (auto _ : state) renderer.drawText(kText, 10, 20, 16, 0x203040, false, 27, 0);
+  benchmark::DoNotOptimize(surface.pixels());
+}
+BENCHMARK(BM_TextDraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace brisvale

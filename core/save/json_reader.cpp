@@ -6,17 +6,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/save/json_escapes.h"
+#include "core/support/hex.h"
+#include "core/support/utf8.h"
+
 namespace brisvale {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 class Parser {
  public:
@@ -174,11 +171,8 @@ class Parser {
     const char c = peek();
     if (atEnd()) return false;
     ++pos_;
-    // The short escapes and the characters they stand for.
-    constexpr std::string_view kShort = "\"\\/bfnrt";
-    constexpr std::string_view kMeaning = "\"\\/\b\f\n\r\t";
-    if (const size_t i = kShort.find(c); i != std::string_view::npos) {
-      out.push_back(kMeaning[i]);
+    if (const size_t i = kJsonEscapeLetters.find(c); i != std::string_view::npos) {
+      out.push_back(kJsonEscapedCharacters[i]);
       return true;
     }
     if (c != 'u') return false;
@@ -211,12 +205,10 @@ class Parser {
         out.push_back(static_cast<char>(c));
         ++pos_;
       } else {
-        // utf8proc refuses overlong forms, surrogates and code points past U+10FFFF.
-        utf8proc_int32_t codePoint = 0;
-        const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text_.data() + pos_);
-        const utf8proc_ssize_t n =
-            utf8proc_iterate(bytes, static_cast<utf8proc_ssize_t>(text_.size() - pos_), &codePoint);
-        if (n <= 0) return false;
+        // Overlong forms, surrogates and code points past U+10FFFF are refused.
+        uint32_t codePoint = 0;
+        const int n = decodeUtf8(text_, pos_, codePoint);
+        if (n == 0) return false;
         out.append(text_.substr(pos_, static_cast<size_t>(n)));
         pos_ += static_cast<size_t>(n);
       }

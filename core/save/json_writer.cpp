@@ -1,9 +1,10 @@
 #include "core/save/json_writer.h"
 
-#include <utf8proc.h>
-
 #include <charconv>
 #include <cmath>
+
+#include "core/save/json_escapes.h"
+#include "core/support/utf8.h"
 
 namespace brisvale {
 
@@ -97,11 +98,9 @@ void JsonWriter::string(std::string_view value) {
   for (size_t i = 0; i < value.size();) {
     const auto c = static_cast<unsigned char>(value[i]);
     if (c >= 0x80) {
-      utf8proc_int32_t codePoint = 0;
-      const utf8proc_ssize_t n =
-          utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(value.data() + i),
-                           static_cast<utf8proc_ssize_t>(value.size() - i), &codePoint);
-      if (n <= 0) {
+      uint32_t codePoint = 0;
+      const int n = decodeUtf8(value, i, codePoint);
+      if (n == 0) {
         failed_ = true;
         return;
       }
@@ -109,11 +108,10 @@ void JsonWriter::string(std::string_view value) {
       i += static_cast<size_t>(n);
       continue;
     }
-    constexpr std::string_view kEscaped = "\"\\/\b\f\n\r\t";
-    constexpr std::string_view kShort = "\"\\/bfnrt";
-    if (const size_t e = kEscaped.find(static_cast<char>(c)); e != std::string_view::npos) {
+    if (const size_t e = kJsonEscapedCharacters.find(static_cast<char>(c));
+        e != std::string_view::npos) {
       out_.push_back('\\');
-      out_.push_back(kShort[e]);
+      out_.push_back(kJsonEscapeLetters[e]);
     } else if (c < 0x20) {
       out_.append("\\u00");
       out_.push_back(hex[c >> 4]);

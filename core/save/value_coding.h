@@ -296,16 +296,11 @@ class KeyedReader {
   void read(Keys key, std::optional<V>& property) {
     if (failed_) return;
     const JsonValue* value = object_.find(keyText<T>(key));
-    if (value == nullptr || value->kind == JsonValue::Kind::null) {
+    if (value == nullptr) {
       property.reset();
       return;
     }
-    V fresh{};
-    if (!ValueCoding<V>::decode(*value, fresh)) {
-      failed_ = true;
-      return;
-    }
-    property = std::move(fresh);
+    if (!ValueCoding<std::optional<V>>::decode(*value, property)) failed_ = true;
   }
   // An owner of an object that may be missing: a missing key or null leaves
   // it null.

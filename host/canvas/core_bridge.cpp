@@ -13,7 +13,7 @@ void HostEnv::drawOp(int32_t code, double a, double b, double c, double d, doubl
 
 double HostEnv::gradient(std::span<const double> stops, int32_t count, double x0, double y0,
                          double x1, double y1, double radius) {
-  if (renderer == nullptr) return count < 2 || count > 8 ? count - 9.0 : 0.0;
+  if (renderer == nullptr) return isGradientStopCount(count) ? 0.0 : count - 9.0;
   return renderer->fillGradient(stops, count, x0, y0, x1, y1, radius);
 }
 
@@ -35,7 +35,9 @@ uint32_t HostEnv::readInput(std::span<uint8_t> destination) {
   return length;
 }
 
-void HostEnv::writeOutput(std::span<const uint8_t> bytes) { OUTPUT.assign(bytes.begin(), bytes.end()); }
+void HostEnv::writeOutput(std::span<const uint8_t> bytes) {
+  OUTPUT.assign(bytes.begin(), bytes.end());
+}
 
 int64_t HostEnv::clockTime(int32_t clockId) {
   return clockId == 0 ? system::wallClockNanos() : system::steadyClockNanos();

@@ -9,13 +9,13 @@
 
 #include "core/support/checked.h"
 #include "core/support/fatal.h"
+#include "core/support/utf8.h"
 #include "host/canvas/affine.h"
 #include "host/canvas/font_coverage.h"
 #include "host/canvas/hit_masks.h"
 #include "host/canvas/text_fallback.h"
 #include "host/canvas/ui_fonts.h"
 #include "host/canvas/user_path.h"
-#include "host/canvas/utf8.h"
 
 namespace brisvale {
 namespace {
@@ -48,10 +48,6 @@ enum class DrawOp : int32_t {
   endLayer = 24,
 };
 
-constexpr int32_t kTextMeasureOnly = 25;
-constexpr int32_t kTextCentre = 26;
-constexpr int32_t kTextRight = 28;
-
 constexpr int32_t kMaxImageSide = 32768;
 // Cairo refuses image surfaces with a side above 32,767: larger images are
 // drawn in tiles of this side.
@@ -70,9 +66,8 @@ struct State {
   float lineWidth = 1;
   cairo_line_cap_t cap = CAIRO_LINE_CAP_BUTT;
   cairo_line_join_t join = CAIRO_LINE_JOIN_MITER;
-  bool dashed = false;
   float dashOffset = 0;
-  float dashOn = 0;
+  float dashOn = 0;  // above 0 only while dashed
   float dashOff = 0;
 };
 
@@ -131,7 +126,7 @@ bool setStrokeStyle(cairo_t* cr, const State& s) {
   const double period = on + off;
   // Cairo refuses negative or all-zero dashes, and walks a huge offset one
   // period at a time: reduce it first.
-  if (s.dashed && std::isfinite(period) && on > 0 && off >= 0 && std::isfinite(s.dashOffset)) {
+  if (std::isfinite(period) && on > 0 && off >= 0 && std::isfinite(s.dashOffset)) {
     double offset = std::fmod(s.dashOffset * factor, period);
     if (!std::isfinite(offset)) offset = 0;
     if (offset < 0) offset += period;
@@ -250,12 +245,13 @@ void FrameRenderer::drawOp(int32_t code, double a, double b, double c, double d,
     case DrawOp::roundJoin:
       s.join = CAIRO_LINE_JOIN_ROUND;
       break;
-    case DrawOp::dash:
-      s.dashed = b > 0;
-      s.dashOffset = s.dashed ? toFloat(a) : 0.f;
-      s.dashOn = s.dashed ? toFloat(b) : 0.f;
-      s.dashOff = s.dashed ? toFloat(c) : 0.f;
+    case DrawOp::dash: {
+      const bool dashed = b > 0;
+      s.dashOffset = dashed ? toFloat(a) : 0.f;
+      s.dashOn = dashed ? toFloat(b) : 0.f;
+      s.dashOff = dashed ? toFloat(c) : 0.f;
       break;
+    }
     case DrawOp::newPath:
       path.clear();
       break;
@@ -405,7 +401,7 @@ void FrameRenderer::endLayer() {
 
 int32_t FrameRenderer::fillGradient(std::span<const double> stops, int32_t count, double x0,
                                     double y0, double x1, double y1, double radius) {
-  if (count < 2 || count > 8) return count - 9;
+  if (!isGradientStopCount(count)) return count - 9;
   require(stops.size() >= static_cast<size_t>(count) * 5, "gradient stops out of range");
   if (canvas_ == nullptr) return 0;
   Canvas& canvas = *canvas_;
@@ -529,28 +525,30 @@ double FrameRenderer::drawText(std::string_view utf8, double x, double y, double
   return drawTextWithFace(*face, utf8, x, y, size, colour, alignment, maxWidth);
 }
 
-float FrameRenderer::drawTextWithFace(const UiFont& face, std::string_view utf8, double x,
-                                      double y, double size, uint32_t colour, int32_t alignment,
+float FrameRenderer::drawTextWithFace(const UiFont& face, std::string_view utf8, double x, double y,
+                                      double size, uint32_t colour, int32_t alignment,
                                       double maxWidth) {
   const float fontSize = toFloat(size);
-  const float width = toFloat(face.advance(utf8, fontSize));
-  if (canvas_ == nullptr) return width;
+  // Text paints its glyphs as a fill, which replaces the pending path; so
+  // does measuring.
+  if (canvas_ != nullptr) canvas_->path.clear();
+  if (canvas_ == nullptr || alignment == kTextMeasureOnly)
+    return toFloat(face.advance(utf8, fontSize));
   Canvas& canvas = *canvas_;
-  // Text paints its glyphs as a fill, which replaces the pending path.
-  canvas.path.clear();
-  if (alignment == kTextMeasureOnly || !(width > 0)) return width;
+  double advance = 0;
+  const std::vector<GlyphSegment> glyphs = face.outline(utf8, fontSize, &advance);
+  const float width = toFloat(advance);
+  if (!(width > 0)) return width;
 
   const float limit = toFloat(maxWidth);
   const float k = limit > 0 && limit < width ? limit / width : 1.f;
   const float drawn = width * k;
-  const float left = toFloat(x) - (alignment == kTextCentre  ? drawn / 2
-                                   : alignment == kTextRight ? drawn
-                                                             : 0.f);
+  const float left = alignedLeft(toFloat(x), drawn, alignment);
   const float baseline = toFloat(y) - 0.38f * fontSize;
   // Glyphs come y down from the baseline; the canvas is y up.
   auto px = [&](double gx) { return left + k * static_cast<float>(gx); };
   auto py = [&](double gy) { return baseline - static_cast<float>(gy); };
-  for (const GlyphSegment& g : face.outline(utf8, fontSize)) {
+  for (const GlyphSegment& g : glyphs) {
     switch (g.kind) {
       case GlyphSegment::Kind::move:
         canvas.path.moveTo(px(g.x), py(g.y));

@@ -12,6 +12,10 @@ namespace brisvale {
 
 class UiFont;
 
+// The stop counts a gradient is drawn with; any other count draws nothing and
+// is answered with count - 9.
+constexpr bool isGradientStopCount(int32_t count) { return count >= 2 && count <= 8; }
+
 // Executes the core's drawing calls of one render into a pixel surface, with
 // Cairo as scan converter and compositor. The canvas state (transform,
 // opacity, line style, dash) and the path in user units are kept here; Cairo
@@ -51,8 +55,8 @@ class FrameRenderer {
   double drawText(std::string_view utf8, double x, double y, double size, uint32_t colour,
                   bool bold, int32_t alignment, double maxWidth);
   // drawText's embedded path with a given face, which is not checked for coverage.
-  float drawTextWithFace(const UiFont& face, std::string_view utf8, double x, double y,
-                         double size, uint32_t colour, int32_t alignment, double maxWidth);
+  float drawTextWithFace(const UiFont& face, std::string_view utf8, double x, double y, double size,
+                         uint32_t colour, int32_t alignment, double maxWidth);
   // The absolute vertical scale of the current transform (device pixels per
   // user unit); 0 when nothing can be drawn.
   float verticalScale() const;

@@ -1,10 +1,10 @@
 // Natively the system font is the full Noto Sans CJK SC face, drawn through
 // the same path as the embedded fonts, so that tools and tests show every text.
+#include "core/support/utf8.h"
 #include "host/canvas/font_file.h"
 #include "host/canvas/frame_renderer.h"
 #include "host/canvas/text_fallback.h"
 #include "host/canvas/ui_font.h"
-#include "host/canvas/utf8.h"
 
 namespace brisvale {
 namespace {
@@ -12,8 +12,9 @@ namespace {
 constexpr int kSimplifiedChineseFace = 2;
 
 const UiFont* systemFace(bool bold) {
-  static const std::unique_ptr<UiFont> regular = UiFont::load(
-      readFontFile("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"), kSimplifiedChineseFace);
+  static const std::unique_ptr<UiFont> regular =
+      UiFont::load(readFontFile("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"),
+                   kSimplifiedChineseFace);
   static const std::unique_ptr<UiFont> heavy = UiFont::load(
       readFontFile("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"), kSimplifiedChineseFace);
   return bold ? heavy.get() : regular.get();

@@ -31,8 +31,10 @@ class UiFont {
   // The advance width of UTF-8 text at `size` (em-size scale, no kerning);
   // malformed bytes count as nothing.
   double advance(std::string_view utf8, double size) const;
-  // The outline of the text at `size` with its pen starting at (0, 0), y down.
-  std::vector<GlyphSegment> outline(std::string_view utf8, double size) const;
+  // The outline of the text at `size` with its pen starting at (0, 0), y down;
+  // `advance`, when given, receives the pen's final position, equal to advance().
+  std::vector<GlyphSegment> outline(std::string_view utf8, double size,
+                                    double* advance = nullptr) const;
 
  private:
   UiFont();

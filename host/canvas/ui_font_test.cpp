@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/support/utf8.h"
 #include "host/canvas/font_coverage.h"
 #include "host/canvas/ui_fonts.h"
-#include "host/canvas/utf8.h"
 
 namespace brisvale {
 namespace {
@@ -53,9 +53,8 @@ TEST(UiFonts, OutlinesAreClosedContoursInsideTheAdvance) {
 
 TEST(Utf8, DecodesWellFormedTextAndRefusesTheRest) {
   std::vector<uint32_t> seen;
-  EXPECT_TRUE(forEachCodePoint("a\xC2\xB0\xE9\xBE\x99\xF0\x9F\x98\x80", [&](uint32_t cp) {
-    seen.push_back(cp);
-  }));
+  EXPECT_TRUE(forEachCodePoint("a\xC2\xB0\xE9\xBE\x99\xF0\x9F\x98\x80",
+                               [&](uint32_t cp) { seen.push_back(cp); }));
   EXPECT_EQ(seen, (std::vector<uint32_t>{'a', 0xB0, 0x9F99, 0x1F600}));
   const char* bad[] = {"\xC0\xAF", "\xED\xA0\x80", "\xE9\xBE", "\xFF", "ok\x80"};
   for (const char* text : bad) EXPECT_FALSE(forEachCodePoint(text, [](uint32_t) {})) << text;

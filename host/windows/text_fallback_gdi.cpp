@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "host/canvas/frame_renderer.h"
 #include "host/canvas/text_fallback.h"
@@ -13,14 +12,27 @@
 namespace brisvale {
 namespace {
 
-constexpr int32_t kMeasureOnly = 25;
-constexpr int32_t kCentre = 26;
-constexpr int32_t kRight = 28;
-
-// A white-on-black rendering surface for one fallback draw.
-class TextBitmap {
+// A memory DC with the font selected: the text is measured in it, then drawn
+// white on black into a 32-bit DIB selected into it.
+class TextDc {
  public:
-  TextBitmap(HDC screen, int width, int height) {
+  explicit TextDc(HFONT font) : dc_(CreateCompatibleDC(nullptr)) {
+    if (dc_ != nullptr) oldFont_ = SelectObject(dc_, font);
+  }
+  ~TextDc() {
+    if (oldBitmap_ != nullptr) SelectObject(dc_, oldBitmap_);
+    if (bitmap_ != nullptr) DeleteObject(bitmap_);
+    if (oldFont_ != nullptr) SelectObject(dc_, oldFont_);
+    if (dc_ != nullptr) DeleteDC(dc_);
+  }
+  TextDc(const TextDc&) = delete;
+  TextDc& operator=(const TextDc&) = delete;
+
+  HDC dc() const { return dc_; }
+
+  // Selects a cleared top-down DIB of width x height; its pixels, or null
+  // when GDI could not make it.
+  uint32_t* selectBitmap(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -28,57 +40,26 @@ class TextBitmap {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    dc_ = CreateCompatibleDC(screen);
-    if (dc_ == nullptr) return;
     void* bits = nullptr;
     bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap_ == nullptr || bits == nullptr) return;
-    old_ = SelectObject(dc_, bitmap_);
-    pixels_ = static_cast<uint32_t*>(bits);
-    width_ = width;
-    height_ = height;
-    std::fill_n(pixels_, static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+    if (bitmap_ == nullptr || bits == nullptr) return nullptr;
+    oldBitmap_ = SelectObject(dc_, bitmap_);
+    auto* pixels = static_cast<uint32_t*>(bits);
+    std::fill_n(pixels, static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+    return pixels;
   }
-  ~TextBitmap() { release(); }
-  TextBitmap(const TextBitmap&) = delete;
-  TextBitmap& operator=(const TextBitmap&) = delete;
-
-  // Puts back the previously selected object, deletes the bitmap and the DC.
-  void release() {
-    if (old_ != nullptr) SelectObject(dc_, old_);
-    if (bitmap_ != nullptr) DeleteObject(bitmap_);
-    if (dc_ != nullptr) DeleteDC(dc_);
-    old_ = nullptr;
-    bitmap_ = nullptr;
-    dc_ = nullptr;
-    pixels_ = nullptr;
-  }
-
-  HDC dc() const { return dc_; }
-  uint32_t* pixels() const { return pixels_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
 
  private:
   HDC dc_ = nullptr;
+  HGDIOBJ oldFont_ = nullptr;
   HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
-  uint32_t* pixels_ = nullptr;
-  int width_ = 0;
-  int height_ = 0;
+  HGDIOBJ oldBitmap_ = nullptr;
 };
 
 struct FontOwner {
   HFONT font = nullptr;
   ~FontOwner() {
     if (font != nullptr) DeleteObject(font);
-  }
-};
-
-struct ScreenDc {
-  HDC dc = GetDC(nullptr);
-  ~ScreenDc() {
-    if (dc != nullptr) ReleaseDC(nullptr, dc);
   }
 };
 
@@ -89,7 +70,7 @@ double drawFallbackText(FrameRenderer& renderer, std::string_view utf8, double x
                         double size, uint32_t colour, bool bold, int32_t alignment,
                         double maxWidth) {
   const std::wstring wide = utf8ToWide(utf8);
-  if (wide.empty() || wide.size() > 0x7FFFFFFF) return 0;
+  if (wide.empty()) return 0;
   const double s = std::clamp<double>(renderer.verticalScale(), 1.0, 5.0);
   const double pixelSize = std::round(size * s);
   if (!std::isfinite(pixelSize) || std::abs(pixelSize) > 100000) return 0;
@@ -100,44 +81,35 @@ double drawFallbackText(FrameRenderer& renderer, std::string_view utf8, double x
                           ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Microsoft YaHei UI");
   if (font.font == nullptr) return 0;
 
-  ScreenDc screen;
+  TextDc text(font.font);
+  if (text.dc() == nullptr) return 0;
   SIZE extent{};
-  {
-    HDC measure = CreateCompatibleDC(screen.dc);
-    if (measure == nullptr) return 0;
-    HGDIOBJ old = SelectObject(measure, font.font);
-    GetTextExtentPoint32W(measure, wide.data(), static_cast<int>(wide.size()), &extent);
-    SelectObject(measure, old);
-    DeleteDC(measure);
-  }
+  GetTextExtentPoint32W(text.dc(), wide.data(), static_cast<int>(wide.size()), &extent);
   const double width = extent.cx / s;
-  if (alignment == kMeasureOnly || extent.cx < 1) return width;
+  if (alignment == kTextMeasureOnly || extent.cx < 1) return width;
 
-  TextBitmap bitmap(screen.dc, extent.cx + 4, extent.cy + 4);
-  if (bitmap.pixels() == nullptr) return width;
-  HGDIOBJ oldFont = SelectObject(bitmap.dc(), font.font);
-  SetTextColor(bitmap.dc(), RGB(255, 255, 255));
-  SetBkColor(bitmap.dc(), RGB(0, 0, 0));
-  TextOutW(bitmap.dc(), 2, 2, wide.data(), static_cast<int>(wide.size()));
+  const int bitmapWidth = extent.cx + 4, bitmapHeight = extent.cy + 4;
+  uint32_t* const pixels = text.selectBitmap(bitmapWidth, bitmapHeight);
+  if (pixels == nullptr) return width;
+  SetTextColor(text.dc(), RGB(255, 255, 255));
+  SetBkColor(text.dc(), RGB(0, 0, 0));
+  TextOutW(text.dc(), 2, 2, wide.data(), static_cast<int>(wide.size()));
   GdiFlush();
-  SelectObject(bitmap.dc(), oldFont);
 
-  // White on black becomes the colour at the rendered coverage, premultiplied.
+  // White on black becomes the colour at the rendered coverage, premultiplied,
+  // in place: the DIB's words are already the BGRA the renderer takes.
   const uint32_t red = (colour >> 16) & 255, green = (colour >> 8) & 255, blue = colour & 255;
-  const size_t count = static_cast<size_t>(bitmap.width()) * static_cast<size_t>(bitmap.height());
-  std::vector<uint8_t> pixels(count * 4);
+  const size_t count = static_cast<size_t>(bitmapWidth) * static_cast<size_t>(bitmapHeight);
   for (size_t i = 0; i < count; ++i) {
-    const uint32_t a = bitmap.pixels()[i] & 255;
-    pixels[i * 4 + 0] = static_cast<uint8_t>((blue * a * 32897) >> 23);
-    pixels[i * 4 + 1] = static_cast<uint8_t>((green * a * 32897) >> 23);
-    pixels[i * 4 + 2] = static_cast<uint8_t>((red * a * 32897) >> 23);
-    pixels[i * 4 + 3] = static_cast<uint8_t>(a);
+    const uint32_t a = pixels[i] & 255;
+    pixels[i] = ((blue * a * 32897) >> 23) | ((green * a * 32897) >> 23) << 8 |
+                ((red * a * 32897) >> 23) << 16 | a << 24;
   }
   const double drawn = maxWidth > 0 && maxWidth < width ? maxWidth : width;
-  const double left = x - (alignment == kCentre ? drawn / 2 : alignment == kRight ? drawn : 0);
-  const double h = bitmap.height();
-  renderer.drawImage(pixels, bitmap.width(), bitmap.height(), false, left - 2 / s, y - h / (2 * s),
-                     drawn + 4 / s, h / s);
+  const double left = alignedLeft(x, drawn, alignment);
+  const double h = bitmapHeight;
+  renderer.drawImage({reinterpret_cast<const uint8_t*>(pixels), count * 4}, bitmapWidth,
+                     bitmapHeight, false, left - 2 / s, y - h / (2 * s), drawn + 4 / s, h / s);
   return width;
 }
 

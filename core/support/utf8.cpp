@@ -1,4 +1,4 @@
-#include "host/canvas/utf8.h"
+#include "core/support/utf8.h"
 
 #include <utf8proc.h>
 
