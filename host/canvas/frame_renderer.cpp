@@ -399,9 +399,9 @@ void FrameRenderer::endLayer() {
   cairo_pattern_destroy(pattern);
 }
 
-int32_t FrameRenderer::fillGradient(std::span<const double> stops, int32_t count, double x0,
-                                    double y0, double x1, double y1, double radius) {
-  if (!isGradientStopCount(count)) return count - 9;
+double FrameRenderer::fillGradient(std::span<const double> stops, int32_t count, double x0,
+                                   double y0, double x1, double y1, double radius) {
+  if (!isGradientStopCount(count)) return count - 9.0;  // exact even for the lowest counts
   require(stops.size() >= static_cast<size_t>(count) * 5, "gradient stops out of range");
   if (canvas_ == nullptr) return 0;
   Canvas& canvas = *canvas_;

@@ -41,8 +41,8 @@ class FrameRenderer {
   void endLayer();
   // `stops` holds five doubles a stop (offset, red, green, blue, alpha).
   // Returns 0 when drawn, count - 9 and nothing drawn for a count outside 2 to 8.
-  int32_t fillGradient(std::span<const double> stops, int32_t count, double x0, double y0,
-                       double x1, double y1, double radius);
+  double fillGradient(std::span<const double> stops, int32_t count, double x0, double y0, double x1,
+                      double y1, double radius);
   // Stretches width x height premultiplied pixels (BGRA, or RGBA when `rgba`)
   // over the user rectangle, top row at its top edge, sampled nearest-neighbour.
   // Sides outside 1 to 32,768 or a destination that is not positive draw nothing.

@@ -254,6 +254,9 @@ TEST(FrameRenderer, GradientStopCountRule) {
   EXPECT_EQ(d.r().fillGradient(std::span(stops).first(5), 1, 0, 0, 8, 0, 0), -8);
   EXPECT_EQ(d.r().fillGradient(stops, 9, 0, 0, 8, 0, 0), 0);
   EXPECT_EQ(d.r().fillGradient({}, 0, 0, 0, 8, 0, 0), -9);
+  // The answer for the lowest count does not overflow.
+  constexpr int32_t lowest = std::numeric_limits<int32_t>::min();
+  EXPECT_EQ(d.r().fillGradient({}, lowest, 0, 0, 8, 0, 0), lowest - 9.0);
   EXPECT_EQ(d.at(4, 4), 0u);  // none of them drew
 }
 
