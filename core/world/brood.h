@@ -66,6 +66,12 @@ struct Brood {
   std::optional<bool> recurringRage;
   double digX = 0;
   bool returning = false;
+
+  // Starts an act with its clock at 0; leaving the emotional acts forgets the
+  // witnesses and the recurring rage.
+  void setAct(BroodAct to);
+  // Back to rest: act idle and no laying or rage plans.
+  void reset();
 };
 
 }  // namespace brisvale

@@ -69,6 +69,12 @@ struct Talents {
   double lastWidth = 0;  // 0 until the first upkeep
   double lastHeight = 0;
 
+  // Whether any mark (burrow, flower, cache, tuft, echo) remains.
+  bool hasMarks() const;
+  // Whether the owner's activity needs drawing: work under way, a sheep's
+  // fleece or a sprouting flower.
+  bool needsUpdate() const;
+
   // The talent activity of a standing animal; true when it handled the
   // animal's step, so its ordinary behaviour is skipped.
   bool step(World& world, Animal& animal, double dt);

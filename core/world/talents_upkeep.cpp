@@ -4,4 +4,6 @@ namespace brisvale {
 
 void World::stepTalents(double) {}
 
+void World::releaseTalents() {}
+
 }  // namespace brisvale

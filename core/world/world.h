@@ -77,17 +77,39 @@ struct World {
   bool broodStep(Animal& hero, double dt);
   // The brood, created new when the world has none.
   Brood& broodOrNew();
+  // Makes the nest and egg consistent with the ledges: what lost its ledge falls.
+  void settleBrood();
+  // Lets the egg fall; nothing while the pointer holds it. A dragon hero dives after it.
+  void dropEgg(Brood& brood, Egg& egg);
+  // Hatches the brood's egg into the new hero dragon; false without a brood or an egg.
+  bool hatchEgg();
+  // Whether the living hero grieves an egg of this generation.
+  bool heroIsUpset() const;
   // The wide rock ledge (not the ground) whose top centre is nearest to the
   // point, the earlier on a tie; null when there is none.
   const Ledge* nestSite(double x, double y) const;
   // Upkeep of the talents of a hero that is not a dragon.
   void stepTalents(double dt);
+  // Takes the talents from their owner; drops the record when it leaves no marks.
+  void releaseTalents();
   // Turns the dead into meat, lets leavers go and starts a succession when the hero died.
   void reapAnimals();
   // Advances a running succession and installs the new hero at its end.
   void stepLegacy(double dt);
   // Emigration and immigration through the screen edges.
   void stepMigration(double dt);
+  // Starts dragging the hero at a world point; nothing without a hero.
+  void grabHero(double x, double y);
+  // Moves the dragged hero; nothing unless dragging with a hero.
+  void dragHero(double x, double y);
+  // Ends the drag, landing the hero or sending it to the support below.
+  void dropHero();
+
+  // Whether the pointer holds the egg.
+  bool eggIsHeld() const;
+  // Lets a held egg go where it was released.
+  void releaseEgg();
+
   // Where a stone of radius r centred at (x, y) would come to rest: the ground,
   // or a ledge at or below the centre whose span or corner lies within r of x.
   StoneRest stoneRest(double x, double y, double r);

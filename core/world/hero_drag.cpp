@@ -1,0 +1,11 @@
+#include "core/world/world.h"
+
+namespace brisvale {
+
+void World::grabHero(double, double) {}
+
+void World::dragHero(double, double) {}
+
+void World::dropHero() { dragging = false; }
+
+}  // namespace brisvale
