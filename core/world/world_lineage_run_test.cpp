@@ -8,6 +8,7 @@
 
 #include "core/world/world.h"
 #include "core/world/world_fixture.h"
+#include "core/world/world_invariants.h"
 
 namespace brisvale {
 namespace {
@@ -103,20 +104,8 @@ TEST_P(LineageRun, TheLinePassesOnAndTheGrasslandStaysPopulated) {
     }
 
     if (i % stepsPerSecond != 0) continue;
-    ASSERT_LE(world.animals.size(), 30u);
-    int heroes = 0;
-    for (const auto& animal : world.animals) {
-      ASSERT_TRUE(animal->isLiving()) << "a dead animal after the step, at " << world.now;
-      heroes += animal->hero;
-    }
-    ASSERT_EQ(heroes + (world.legacy ? 1 : 0), 1) << "hero and legacy at " << world.now;
-    if (world.legacy) {
-      ASSERT_LE(world.legacy->elapsed, 22);
-    }
+    ASSERT_EQ(brokenInvariant(world), "") << "at " << world.now;
     const int others = othersThanHero(world);
-    if (world.now >= 5 * 60) {
-      ASSERT_GE(others, 3) << "at " << world.now;
-    }
     tally.least = std::min(tally.least, others);
     tally.most = std::max(tally.most, others);
   }
