@@ -1,5 +1,6 @@
 // Runs the game core headless: starts a world (new, or from a save file),
 // advances it, and prints a readable summary.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "core/controller/gorsel.h"
 #include "core/support/checked.h"
 #include "core/world/world.h"
+#include "core/world/world_invariants.h"
 #include "host/canvas/core_bridge.h"
 #include "tools/layer_png.h"
 
@@ -32,13 +34,15 @@ struct Options {
   double scale = 1;
   std::vector<std::pair<int32_t, std::string>> pngs;  // layer, file
   std::vector<Drop> drops;                            // in the order given
+  double killHeroAt = -1;                             // game time; negative: never
+  bool check = false;                                 // stop at the first broken invariant
 };
 
 [[noreturn]] void usage() {
-  std::fprintf(
-      stderr,
-      "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
-      "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S] [--drop X,Y,R@T]...\n");
+  std::fprintf(stderr,
+               "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
+               "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S] [--drop X,Y,R@T]... "
+               "[--kill-hero T] [--check]\n");
   std::exit(2);
 }
 
@@ -66,6 +70,10 @@ Options parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--check") {
+      o.check = true;
+      continue;
+    }
     if (i + 1 >= argc) usage();
     const char* value = argv[++i];
     try {
@@ -85,6 +93,8 @@ Options parse(int argc, char** argv) {
         o.pngs.push_back(pngArgument(value));
       else if (arg == "--drop")
         o.drops.push_back(dropArgument(value));
+      else if (arg == "--kill-hero")
+        o.killHeroAt = std::stod(value);
       else
         usage();
     } catch (const std::exception&) {
@@ -98,6 +108,7 @@ Options parse(int argc, char** argv) {
   // A drop after the run's end would silently never happen.
   for (const Drop& d : o.drops)
     if (d.at >= o.seconds) usage();
+  if (o.killHeroAt >= o.seconds || std::isnan(o.killHeroAt)) usage();
   return o;
 }
 
@@ -111,9 +122,13 @@ void printSummary(const brisvale::World& w) {
               w.nextTrip, w.nextExit, w.spawns ? "on" : "off");
 
   std::printf("ledges (%zu):\n", w.ledges.size());
-  for (const auto& ledge : w.ledges)
-    std::printf("  #%d %s x %.1f..%.1f y %.1f, %d cells\n", ledge->id,
-                ledge->rock ? "rock" : "grass", ledge->x, ledge->end, ledge->y, ledge->cells());
+  for (const auto& ledge : w.ledges) {
+    std::printf("  #%d %s x %.1f..%.1f y %.1f, %d cells", ledge->id, ledge->rock ? "rock" : "grass",
+                ledge->x, ledge->end, ledge->y, ledge->cells());
+    if (!ledge->rock && ledge->x == 0) std::printf(", left gate %.2f s", ledge->leftWait);
+    if (!ledge->rock && ledge->end == w.width) std::printf(", right gate %.2f s", ledge->rightWait);
+    std::printf("\n");
+  }
 
   std::printf("animals (%zu):\n", w.animals.size());
   for (const Species species : allSpecies) {
@@ -131,6 +146,14 @@ void printSummary(const brisvale::World& w) {
                 std::string(caseName(hero->species)).c_str(), hero->x, hero->y, w.growthStage());
   else
     std::printf("no hero\n");
+  if (w.legacy) {
+    std::printf("legacy at (%.1f, %.1f), ", w.legacy->x, w.legacy->y);
+    if (w.legacy->heir)
+      std::printf("heir #%d", *w.legacy->heir);
+    else
+      std::printf("no heir");
+    std::printf(", %.2f s elapsed\n", w.legacy->elapsed);
+  }
   std::printf("stones (%zu):\n", w.stones.size());
   for (const auto& stone : w.stones)
     std::printf("  #%d r %.1f at (%.1f, %.1f) vy %.1f %s\n", stone->id, stone->r, stone->x,
@@ -168,6 +191,7 @@ int main(int argc, char** argv) {
   // The host's frame timer at 60 ticks a second.
   const int64_t ticks = toInt64(options.seconds * 60.0);
   World& world = core.controller()->w;
+  int leastOthers = 1000, mostOthers = 0;  // animals besides the hero, once a game second
   for (int64_t i = 0; i < ticks; ++i) {
     // A drop lands in the tick that reaches its time, before that tick's steps.
     const double tickEnd = static_cast<double>(i + 1) / 60.0;
@@ -182,10 +206,28 @@ int main(int argc, char** argv) {
         world.stones.push_back(std::move(stone));
       }
     }
+    if (options.killHeroAt >= static_cast<double>(i) / 60.0 && options.killHeroAt < tickEnd) {
+      if (Animal* hero = world.hero()) hero->stamina = 0;
+    }
     core.tick(1.0 / 60.0);
+    if (options.check && (i + 1) % 60 == 0) {
+      int others = 0;
+      for (const auto& animal : world.animals) others += !animal->hero;
+      leastOthers = std::min(leastOthers, others);
+      mostOthers = std::max(mostOthers, others);
+      const std::string broken = brokenInvariant(world);
+      if (!broken.empty()) {
+        std::printf("broken at %.3f s: %s\n", world.now, broken.c_str());
+        printSummary(world);
+        return 1;
+      }
+    }
   }
 
   printSummary(world);
+  if (options.check)
+    std::printf("checked every game second: animals besides the hero %d to %d\n", leastOthers,
+                mostOthers);
 
   for (const auto& [layer, path] : options.pngs) {
     const std::string error =

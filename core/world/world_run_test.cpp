@@ -43,6 +43,11 @@ void expectSound(World& world) {
   ASSERT_EQ(heroes, world.legacy ? 0 : 1);
 }
 
+int othersThanHero(const World& world) {
+  return static_cast<int>(std::count_if(world.animals.begin(), world.animals.end(),
+                                        [](const auto& a) { return !a->hero; }));
+}
+
 TEST(WorldRun, HalfAnHourOfGameTimeStaysSound) {
   for (const uint64_t seed : {1ull, 2ull, 77ull, 20261231ull}) {
     SCOPED_TRACE(seed);
@@ -64,11 +69,14 @@ TEST(WorldRun, HalfAnHourOfGameTimeStaysSound) {
       if (i == 60 * 60) {
         ASSERT_GT(world.kills, 0) << "no catch in the first minute";
       }
+      // Migration keeps the grassland populated however much the hunters eat.
+      if (i % 60 == 0 && i >= 5 * 60 * 60) {
+        ASSERT_GE(othersThanHero(world), 3) << world.now;
+      }
     }
     EXPECT_NEAR(world.now, 30 * 60, 1e-6);
     // Only a living animal other than the hero is killed, and it dies once.
     EXPECT_LE(world.kills, others + world.migrations);
-    // No lower bound on the living yet: without reaping and migration every animal may end dead.
   }
 }
 
@@ -82,6 +90,7 @@ TEST(WorldRun, GrazersLiveOnTheGrassForHalfAnHour) {
     std::erase_if(world.animals,
                   [](const auto& a) { return !isHerbivore(a->species) && !a->hero; });
     world.hero()->species = Species::sheep;
+    world.spawns = false;  // nobody comes or goes
     const size_t count = world.animals.size();
     for (int i = 0; i < 30 * 60 * 60; ++i) {
       world.step(dt);
