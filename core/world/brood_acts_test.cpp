@@ -1,0 +1,7 @@
+#include <gtest/gtest.h>
+
+#include "core/world/brood_fixture.h"
+
+namespace brisvale {
+namespace {}  // namespace
+}  // namespace brisvale
