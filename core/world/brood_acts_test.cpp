@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -414,6 +415,12 @@ TEST(BroodRetrieval, GuardsLeavesToFeedOrPicksTheEggUp) {
          addOnlooker(w, 1500).incoming = true;
        },
        Egg::Place::ground, true, BroodAct::guardEgg, 0.95, Outcome::guards},
+      {"guarded, prey in the air is no food",
+       [](World& w) {
+         w.hero()->food = 0.5;
+         addOnlooker(w, 1500).landed.reset();
+       },
+       Egg::Place::ground, true, BroodAct::guardEgg, 0.95, Outcome::guards},
       {"guarded, hungry, standing prey: leaves",
        [](World& w) {
          w.hero()->food = 0.5;
@@ -582,11 +589,26 @@ TEST(BroodNestCycle, FromTheFirstMealToOneEgg) {
   // Four rounds of seek, dig, haul and build, each dig site farther toward the middle.
   std::vector<BroodAct> acts;
   std::vector<double> digSites;
+  double since = world.now;
+  double food = hero.food;
+  const std::map<BroodAct, double> timed = {
+      {BroodAct::dig, 1.05}, {BroodAct::build, 0.71}, {BroodAct::lay, 1.65}};
   const auto record = [&] {
     if (acts.empty() || acts.back() != b.act) {
+      if (!acts.empty()) {
+        if (const auto it = timed.find(acts.back()); it != timed.end()) {
+          EXPECT_NEAR(world.now - since, it->second + dt, dt + 1e-6) << caseName(acts.back());
+        }
+      }
+      // Each dig costs the dragon some food besides its hunger.
+      if (b.act == BroodAct::haul) {
+        EXPECT_NEAR(food - hero.food, 0.015 + dt / 138, 1e-9);
+      }
       acts.push_back(b.act);
+      since = world.now;
       if (b.act == BroodAct::dig) digSites.push_back(hero.x);
     }
+    food = hero.food;
   };
   ASSERT_TRUE(stepUntil(
       world, 120, [&] { return b.nest && b.nest->pieces == 4 && b.act == BroodAct::idle; },
@@ -687,6 +709,30 @@ TEST(BroodNestCycle, WaitsForFoodAndForTheMeal) {
   }
 }
 
+TEST(BroodNestCycle, BuildingRaisesAnEggInTheNest) {
+  World world = nestReadyWorld();
+  Brood& b = *world.brood;
+  b.nest = Nest::init(*world.ledge(1));
+  b.nest->pieces = 2;
+  Egg& egg = addEgg(world, 1300, 426, Egg::Place::nest);
+  Animal& hero = *world.hero();
+  hero.y = 420;
+  hero.landed = 1;
+  hero.x = 1273;
+  b.act = BroodAct::build;
+  b.elapsed = 0.71;
+  const Stream before = world.rng;
+  EXPECT_TRUE(world.broodStep(hero, dt));
+  EXPECT_EQ(b.nest->pieces, 3);
+  EXPECT_EQ(egg.y, 429);
+  EXPECT_EQ(egg.x, 1300);
+  // 5 dust sparks, then off for the next piece toward the middle.
+  EXPECT_EQ(world.rng, advanced(before, 15));
+  EXPECT_EQ(b.act, BroodAct::seek);
+  EXPECT_EQ(b.digX, 1300 - 92 - 66);
+  EXPECT_EQ(hero.pose, Pose::fly);
+}
+
 // Breaks an egg next to two sleeping sheep, far from the hero, and follows the
 // dragon's grief back to rest.
 std::vector<BroodAct> grieve(bool witnesses, World& world) {
@@ -700,10 +746,21 @@ std::vector<BroodAct> grieve(bool witnesses, World& world) {
       [witnesses](Stream s) { return (advanced(s, 75).nextUniform() < 0.35) == witnesses; })};
   const Brood& b = *world.brood;
   std::vector<BroodAct> acts;
+  double since = 0;
   const bool rested = stepUntil(
       world, 60, [&] { return acts.size() > 1 && b.act == BroodAct::idle; },
       [&] {
-        if (acts.empty() || acts.back() != b.act) acts.push_back(b.act);
+        if (!acts.empty() && acts.back() == b.act) return;
+        // How long the timed acts lasted, in whole steps past their time.
+        const double lasted = world.now - since;
+        const BroodAct ended = acts.empty() ? BroodAct::idle : acts.back();
+        const std::map<BroodAct, double> timed = {
+            {BroodAct::shock, 0.46}, {BroodAct::flare, 0.68}, {BroodAct::mourn, 4}};
+        if (const auto it = timed.find(ended); it != timed.end()) {
+          EXPECT_NEAR(lasted, it->second + dt, dt + 1e-6) << caseName(ended);
+        }
+        acts.push_back(b.act);
+        since = world.now;
       });
   EXPECT_TRUE(rested);
   return acts;

@@ -311,6 +311,19 @@ TEST(BroodPhysics, SweptCatchSeesAFastEggPassTheClaws) {
   EXPECT_GT(std::abs(startCentre - 100 - (hero.y + 12)), 33);
 }
 
+TEST(BroodPhysics, ACatchNearTheGroundLiftsTheHero) {
+  World world = broodWorld();
+  Animal& hero = *world.hero();
+  hero.x = 483;
+  Egg& egg = addEgg(world, 500, 30, Egg::Place::falling);
+  world.stepBroodPhysics(dt);
+  ASSERT_EQ(egg.place, Egg::Place::carried);
+  EXPECT_EQ(hero.y, 41);
+  EXPECT_EQ(hero.face, 1);
+  EXPECT_EQ(egg.x, hero.x + 24);
+  EXPECT_EQ(egg.y, 24);
+}
+
 TEST(BroodPhysics, StunnedHeroDropsWhatItCarriesAndStopsBuilding) {
   World world = broodWorld();
   world.hero()->stun = 0.5;
