@@ -110,6 +110,7 @@ TEST_P(LineageRun, TheLinePassesOnAndTheGrasslandStaysPopulated) {
     tally.most = std::max(tally.most, others);
   }
   EXPECT_GT(tally.heirs, 0);
+  EXPECT_GT(tally.hatches, 0);
   std::printf(
       "seed %llu: animals besides the hero %d to %d; successions: %d hatched, %d heirs, "
       "%d new dragons; %d migrations, %d departed\n",
