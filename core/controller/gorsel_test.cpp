@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "core/testing/recording_host.h"
+
 namespace brisvale {
 namespace {
 
@@ -42,7 +44,8 @@ TEST(GorselTick, FixedStepsFromTheClampedDebt) {
        8 - 8 * 0.119},
   };
   for (const auto& c : cases) {
-    Gorsel g(World::init(600, 340, 3));
+    RecordingHost host;
+    Gorsel g(host, World::init(600, 340, 3));
     g.scene.welcome = 8;
     for (size_t i = 0; i < c.ticks.size(); ++i)
       EXPECT_EQ(stepsOf(g, c.ticks[i]), c.steps[i]) << c.name << " tick " << i;
@@ -52,7 +55,8 @@ TEST(GorselTick, FixedStepsFromTheClampedDebt) {
 }
 
 TEST(GorselTick, NeverMoreThanEightStepsATick) {
-  Gorsel g(World::init(600, 340, 3));
+  RecordingHost host;
+  Gorsel g(host, World::init(600, 340, 3));
   int most = 0;
   int total = 0;
   for (int i = 0; i < 300; ++i) {
@@ -69,7 +73,8 @@ TEST(GorselTick, NeverMoreThanEightStepsATick) {
 }
 
 TEST(GorselTick, TransformationFreezesTheWorldAndEndsOnTheSeventeenthTick) {
-  Gorsel g(World::init(600, 340, 3));
+  RecordingHost host;
+  Gorsel g(host, World::init(600, 340, 3));
   g.scene.welcome = 8;
   g.debt = 0.005;
   g.scene.morph = MorphSequence{Species::rabbit, 0};
@@ -111,7 +116,8 @@ TEST(GorselTick, TransformationEdgeCases) {
                                         {"negative counts as 0", -5, -1, true},
                                         {"half-second ticks", 0.5, 17, true},
                                         {"no hero, no sparks", 0.0625, 32, false}}) {
-    Gorsel g(World::init(600, 340, 3));
+    RecordingHost host;
+    Gorsel g(host, World::init(600, 340, 3));
     if (!c.hero) g.w.animals.back()->hero = false;
     g.scene.morph = MorphSequence{Species::sheep, 0};
     int ticks = 0;
@@ -126,7 +132,8 @@ TEST(GorselTick, TransformationEdgeCases) {
 }
 
 TEST(GorselQuery, WorldFacts) {
-  Gorsel g(World::init(1000, 700, 11));
+  RecordingHost host;
+  Gorsel g(host, World::init(1000, 700, 11));
   Animal& hero = *g.w.hero();
   g.w.generation = 3;
   g.w.growthMeals = 2;
