@@ -70,8 +70,8 @@ Change ledgeChange(World& w, const Stroke& stroke) {
     if (joined || ledge == moved) change.old.push_back(ledge);
   }
 
-  auto t = std::make_shared<Ledge>(
-      Ledge::init(w.nextId(), stroke.x, stroke.end, stroke.y, stroke.rock));
+  auto t =
+      std::make_shared<Ledge>(Ledge::init(w.nextId(), stroke.x, stroke.end, stroke.y, stroke.rock));
   t->leftWait = 2.2;
   t->rightWait = 2.9;
   if (moved && stroke.joins.empty()) {

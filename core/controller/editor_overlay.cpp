@@ -75,9 +75,8 @@ void drawStonePreview(CGContext& c, const Palette& palette, const Stroke& s) {
   // An erase shows the stone it picked; a drop the look of the stone it will
   // make. Ids past the 32-bit range cannot be committed, so the last one stands in.
   const int64_t id = s.selected ? *s.selected : nextId(w);
-  TerrainArt::drawStone(c, s.r,
-                        static_cast<int32_t>(std::min<int64_t>(
-                            id, std::numeric_limits<int32_t>::max())));
+  TerrainArt::drawStone(
+      c, s.r, static_cast<int32_t>(std::min<int64_t>(id, std::numeric_limits<int32_t>::max())));
 
   c.setStrokeColor(CGColor::fromHex(0xFFDC79));
   c.addEllipse({-s.r - 3, -s.r - 3, 2 * s.r + 6, 2 * s.r + 6});
@@ -193,8 +192,7 @@ void drawSlot(CGContext& c, const Palette& palette, int32_t k) {
   }
 
   uint32_t ink = palette.ink;
-  if ((k == 5 && editor.undoStack.empty()) || (k == 6 && editor.redoStack.empty()))
-    ink = spentInk;
+  if ((k == 5 && editor.undoStack.empty()) || (k == 6 && editor.redoStack.empty())) ink = spentInk;
   c.saveGState();
   if (k <= 1) {
     c.translateBy(cx - 18, my + 14);

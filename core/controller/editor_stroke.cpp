@@ -112,8 +112,7 @@ std::optional<Stroke> Editor::stroke(double x0, double y0, double x1, double y1,
     // The newest ledge under the press; the ground is never picked.
     for (auto it = w.ledges.rbegin(); it != w.ledges.rend(); ++it) {
       const Ledge& l = **it;
-      if (l.id != 0 && l.x <= x0 && x0 <= l.end && l.y - pickBelow <= y0 &&
-          y0 <= l.y + pickAbove) {
+      if (l.id != 0 && l.x <= x0 && x0 <= l.end && l.y - pickBelow <= y0 && y0 <= l.y + pickAbove) {
         picked = &l;
         break;
       }

@@ -24,8 +24,7 @@ std::optional<int32_t> Palette::hit(CGPoint p) const {
 }
 
 bool holds(const CGRect& rect, CGPoint p) {
-  return rect.x <= p.x && p.x < rect.x + rect.width && rect.y <= p.y &&
-         p.y < rect.y + rect.height;
+  return rect.x <= p.x && p.x < rect.x + rect.width && rect.y <= p.y && p.y < rect.y + rect.height;
 }
 
 }  // namespace brisvale

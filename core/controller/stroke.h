@@ -11,10 +11,10 @@ namespace brisvale {
 // One pending edit of the terrain editor, rebuilt at every pointer move.
 struct Stroke {
   Brush brush = Brush::grass;
-  double x = 0;    // left end of a ledge; centre of a stone
-  double end = 0;  // right end of a ledge
-  double y = 0;    // surface of a ledge; centre of a stone
-  double r = 0;    // radius of a stone to drop or erase; 0 for ledges
+  double x = 0;                     // left end of a ledge; centre of a stone
+  double end = 0;                   // right end of a ledge
+  double y = 0;                     // surface of a ledge; centre of a stone
+  double r = 0;                     // radius of a stone to drop or erase; 0 for ledges
   std::optional<int32_t> selected;  // the ledge or stone an erase or move picked
   bool rock = false;
   bool valid = true;

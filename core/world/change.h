@@ -14,10 +14,10 @@ namespace brisvale {
 // taken out); the stones are records from which a fresh stone is made each
 // time one goes in.
 struct Change {
-  std::vector<std::shared_ptr<Ledge>> old;         // taken out going forwards
-  std::vector<std::shared_ptr<Ledge>> newLedges;   // put in going forwards
-  std::optional<Stone> added;                      // put in going forwards
-  std::optional<Stone> removed;                    // taken out going forwards
+  std::vector<std::shared_ptr<Ledge>> old;        // taken out going forwards
+  std::vector<std::shared_ptr<Ledge>> newLedges;  // put in going forwards
+  std::optional<Stone> added;                     // put in going forwards
+  std::optional<Stone> removed;                   // taken out going forwards
 };
 
 }  // namespace brisvale
