@@ -465,17 +465,10 @@ TEST(EditorOverlay, StonePreviewFallsToTheSurfaceBelow) {
 
 TEST(EditorOverlay, StonePreviewShowsTheStoneItStandsFor) {
   World w = bareWorld(1000, 600);
-  // Two stones of the same size whose pictures differ.
-  for (int i = 0; i < 40 && w.stones.size() < 2; ++i) {
-    w.count = 100 + i;
-    if (TerrainArt::stoneFacetVariant(w.count + 1) != TerrainArt::stoneFacetVariant(101)) {
-      addStone(w, 700, 450, 20);
-    } else if (w.stones.empty()) {
-      addStone(w, 300, 450, 20);
-    }
-  }
-  ASSERT_EQ(w.stones.size(), 2u);
-  const int32_t erased = w.stones[1]->id;
+  const int32_t erased = addStone(w, 700, 450, 20).id;
+  // The next id's stone looks different from the one in the world.
+  while (TerrainArt::stoneFacetVariant(w.count + 1) == TerrainArt::stoneFacetVariant(erased))
+    ++w.count;
   Editor editor(w);
   const auto pictureOf = [&](Brush brush, double x) {
     sketch(editor, brush, x, 450, x + 20, 450);
