@@ -155,3 +155,45 @@ TEST(GorselQuery, WorldFacts) {
 
 }  // namespace
 }  // namespace brisvale
+
+namespace brisvale {
+namespace {
+
+TEST(GorselRender, TheWorldLayerShowsTheEditorWhileEditing) {
+  RecordingHost host;
+  Gorsel g(host, World::init(1000, 600, 4));
+  g.render(0, 1000, 600, 0);
+  EXPECT_TRUE(host.calls.empty());
+
+  g.editing = true;
+  // The pointer rests on the done button (its slot starts at x 217 + 471, y 509 + 9).
+  g.point = {700, 530};
+  for (int32_t layer = 1; layer <= 3; ++layer) g.render(layer, 1000, 600, 0);
+  EXPECT_TRUE(host.calls.empty());
+  g.render(0, 1000, 600, 1);
+  ASSERT_FALSE(host.calls.empty());
+  int depth = 0;
+  bool panel = false;
+  bool hoveredDone = false;
+  for (size_t i = 0; i < host.calls.size(); ++i) {
+    const auto& call = host.calls[i];
+    if (call.name != "drawOp") continue;
+    depth += call.code == 0 ? 1 : call.code == 1 ? -1 : 0;
+    if (call.code != 18) continue;
+    const std::vector<double>& a = call.args;
+    panel |= a[0] == 217 && a[1] == 509 && a[2] == 566 && a[3] == 74;
+    // The next paint of the done slot is its hovered colour 0x34756B.
+    if (a[0] == 688 && a[1] == 518 && a[2] == 86) {
+      const auto& paint = host.calls[i + 1];
+      hoveredDone = paint.code == 19 && std::lround(paint.args[0] * 255) == 0x34 &&
+                    std::lround(paint.args[1] * 255) == 0x75 &&
+                    std::lround(paint.args[2] * 255) == 0x6B;
+    }
+  }
+  EXPECT_EQ(depth, 0);
+  EXPECT_TRUE(panel);
+  EXPECT_TRUE(hoveredDone);
+}
+
+}  // namespace
+}  // namespace brisvale
