@@ -21,6 +21,12 @@
 
 namespace {
 
+// The command-line names of the brushes.
+const char* brushName(brisvale::Brush brush) {
+  static const char* const names[] = {"grass", "stone", "drop", "move", "erase"};
+  return names[static_cast<int>(brush)];
+}
+
 // A stone dropped at a point at a given game time, as the editor's drop brush does.
 struct Drop {
   double x = 0, y = 0, r = 0, at = 0;
@@ -30,6 +36,13 @@ struct Drop {
 struct LedgeOption {
   double x = 0, end = 0, y = 0;
   bool rock = false;
+};
+
+// The editor open with a brush, pressed at one point and held at another;
+// every sketch but the last is released there, so it commits.
+struct Sketch {
+  brisvale::Brush brush = brisvale::Brush::grass;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
 struct Options {
@@ -44,13 +57,15 @@ struct Options {
   double killHeroAt = -1;                             // game time; negative: never
   bool check = false;                                 // stop at the first broken invariant
   std::vector<LedgeOption> ledges;                    // in the order given
+  std::vector<Sketch> sketches;                       // in the order given
 };
 
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
                "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S] [--drop X,Y,R@T]... "
-               "[--kill-hero T] [--check] [--ledge X,END,Y,rock|grass]...\n");
+               "[--kill-hero T] [--check] [--ledge X,END,Y,rock|grass]... "
+               "[--sketch grass|stone|drop|move|erase:X0,Y0:X1,Y1]...\n");
   std::exit(2);
 }
 
@@ -90,6 +105,28 @@ LedgeOption ledgeArgument(const std::string& value) {
   return l;
 }
 
+// BRUSH:X0,Y0:X1,Y1
+Sketch sketchArgument(const std::string& value) {
+  const size_t colon = value.find(':');
+  if (colon == std::string::npos) usage();
+  Sketch s;
+  const std::string name = value.substr(0, colon);
+  bool known = false;
+  for (const brisvale::Brush brush : brisvale::allBrushes) {
+    if (name == brushName(brush)) {
+      s.brush = brush;
+      known = true;
+    }
+  }
+  char end = 0;
+  if (!known || std::sscanf(value.c_str() + colon + 1, "%lf,%lf:%lf,%lf%c", &s.x0, &s.y0, &s.x1,
+                            &s.y1, &end) != 4)
+    usage();
+  if (!std::isfinite(s.x0) || !std::isfinite(s.y0) || !std::isfinite(s.x1) || !std::isfinite(s.y1))
+    usage();
+  return s;
+}
+
 Options parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -121,6 +158,8 @@ Options parse(int argc, char** argv) {
         o.killHeroAt = std::stod(value);
       else if (arg == "--ledge")
         o.ledges.push_back(ledgeArgument(value));
+      else if (arg == "--sketch")
+        o.sketches.push_back(sketchArgument(value));
       else
         usage();
     } catch (const std::exception&) {
@@ -291,6 +330,19 @@ int main(int argc, char** argv) {
     std::printf("checked every game second: animals besides the hero %d to %d\n", leastOthers,
                 mostOthers);
   printBrood(world);
+
+  Gorsel& g = *core.controller();
+  for (size_t i = 0; i < options.sketches.size(); ++i) {
+    const Sketch& s = options.sketches[i];
+    g.editing = true;
+    g.editor.tool = s.brush;
+    g.editor.begin(s.x0, s.y0);
+    if (i + 1 < options.sketches.size())
+      g.editor.end(s.x1, s.y1);
+    else
+      g.editor.move(s.x1, s.y1);
+    g.point = {s.x1, s.y1};
+  }
 
   for (const auto& [layer, path] : options.pngs) {
     const std::string error =

@@ -48,7 +48,7 @@ int32_t CoreInstance::start(double width, double height, uint64_t seed) {
 
   World world = World::init(width, height, seed != 0 ? seed : randomSeed(host_));
   world.resize(width, height);
-  auto controller = std::make_unique<Gorsel>(std::move(world));
+  auto controller = std::make_unique<Gorsel>(host_, std::move(world));
   controller->scene.welcome = 8;
   slot_ = std::move(controller);
   return 1;

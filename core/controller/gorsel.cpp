@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/controller/editor_overlay.h"
+#include "core/controller/palette.h"
+#include "core/scene/context.h"
+
 namespace brisvale {
 
 namespace {
@@ -11,8 +15,8 @@ constexpr double longestTick = 0.12;
 constexpr double morphLength = 2.0;
 }  // namespace
 
-Gorsel::Gorsel(World world, Brush tool)
-    : w(std::move(world)), scene{std::nullopt, w}, editor{w, tool} {}
+Gorsel::Gorsel(Host& host, World world, Brush tool)
+    : host(host), w(std::move(world)), scene{std::nullopt, w}, editor{w, tool} {}
 
 void Gorsel::tick(double elapsed) {
   // A long pause is dropped rather than caught up; the negated test also
@@ -49,11 +53,13 @@ int32_t Gorsel::event(int32_t code, double a, double b) {
 }
 
 void Gorsel::render(int32_t layer, double width, double height, int32_t flags) {
-  // Nothing draws yet: the world layer and the cards arrive with the drawing code.
-  (void)layer;
-  (void)width;
-  (void)height;
+  // The cards will use the flags; the world layer does not.
   (void)flags;
+  CGContext context(host, width, height);
+  if (layer == 0) {
+    // The world itself is drawn here once the scene composition lands.
+    if (editing) drawEditorOverlay(context, Palette::init(editor, point));
+  }
 }
 
 int32_t Gorsel::hitTest(int32_t card, double x, double y) {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/controller/editor.h"
+#include "core/controller/host.h"
 #include "core/controller/scene.h"
+#include "core/scene/geometry.h"
 #include "core/support/uuid.h"
 #include "core/world/world.h"
 
@@ -33,15 +35,18 @@ class Gorsel {
     std::optional<Uuid> outgoing;
   };
 
-  explicit Gorsel(World world, Brush tool = Brush::grass);
+  // A controller drawing through the instance's host.
+  Gorsel(Host& host, World world, Brush tool = Brush::grass);
   Gorsel(const Gorsel&) = delete;
   Gorsel& operator=(const Gorsel&) = delete;
 
+  Host& host;
   World w;
   Scene scene;
   Editor editor;
   bool editing = false;
   bool savedEconomical = false;
+  CGPoint point;     // the last pointer position, for hovering
   int32_t page = 0;  // guide page, 0 to 2
   double press = 0;  // hold progress on the profile card's portrait
   double debt = 0;   // seconds received by tick and not yet simulated

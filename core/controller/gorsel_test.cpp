@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "core/testing/recording_host.h"
+
 namespace brisvale {
 namespace {
 
@@ -42,7 +44,8 @@ TEST(GorselTick, FixedStepsFromTheClampedDebt) {
        8 - 8 * 0.119},
   };
   for (const auto& c : cases) {
-    Gorsel g(World::init(600, 340, 3));
+    RecordingHost host;
+    Gorsel g(host, World::init(600, 340, 3));
     g.scene.welcome = 8;
     for (size_t i = 0; i < c.ticks.size(); ++i)
       EXPECT_EQ(stepsOf(g, c.ticks[i]), c.steps[i]) << c.name << " tick " << i;
@@ -52,7 +55,8 @@ TEST(GorselTick, FixedStepsFromTheClampedDebt) {
 }
 
 TEST(GorselTick, NeverMoreThanEightStepsATick) {
-  Gorsel g(World::init(600, 340, 3));
+  RecordingHost host;
+  Gorsel g(host, World::init(600, 340, 3));
   int most = 0;
   int total = 0;
   for (int i = 0; i < 300; ++i) {
@@ -69,7 +73,8 @@ TEST(GorselTick, NeverMoreThanEightStepsATick) {
 }
 
 TEST(GorselTick, TransformationFreezesTheWorldAndEndsOnTheSeventeenthTick) {
-  Gorsel g(World::init(600, 340, 3));
+  RecordingHost host;
+  Gorsel g(host, World::init(600, 340, 3));
   g.scene.welcome = 8;
   g.debt = 0.005;
   g.scene.morph = MorphSequence{Species::rabbit, 0};
@@ -111,7 +116,8 @@ TEST(GorselTick, TransformationEdgeCases) {
                                         {"negative counts as 0", -5, -1, true},
                                         {"half-second ticks", 0.5, 17, true},
                                         {"no hero, no sparks", 0.0625, 32, false}}) {
-    Gorsel g(World::init(600, 340, 3));
+    RecordingHost host;
+    Gorsel g(host, World::init(600, 340, 3));
     if (!c.hero) g.w.animals.back()->hero = false;
     g.scene.morph = MorphSequence{Species::sheep, 0};
     int ticks = 0;
@@ -126,7 +132,8 @@ TEST(GorselTick, TransformationEdgeCases) {
 }
 
 TEST(GorselQuery, WorldFacts) {
-  Gorsel g(World::init(1000, 700, 11));
+  RecordingHost host;
+  Gorsel g(host, World::init(1000, 700, 11));
   Animal& hero = *g.w.hero();
   g.w.generation = 3;
   g.w.growthMeals = 2;
@@ -144,6 +151,48 @@ TEST(GorselQuery, WorldFacts) {
   hero.hero = false;
   for (const Case c : std::vector<Case>{{11, -1}, {12, -1}, {19, 0}, {22, -1}})
     EXPECT_EQ(g.query(c.code), c.answer) << c.code;
+}
+
+}  // namespace
+}  // namespace brisvale
+
+namespace brisvale {
+namespace {
+
+TEST(GorselRender, TheWorldLayerShowsTheEditorWhileEditing) {
+  RecordingHost host;
+  Gorsel g(host, World::init(1000, 600, 4));
+  g.render(0, 1000, 600, 0);
+  EXPECT_TRUE(host.calls.empty());
+
+  g.editing = true;
+  // The pointer rests on the done button (its slot starts at x 217 + 471, y 509 + 9).
+  g.point = {700, 530};
+  for (int32_t layer = 1; layer <= 3; ++layer) g.render(layer, 1000, 600, 0);
+  EXPECT_TRUE(host.calls.empty());
+  g.render(0, 1000, 600, 1);
+  ASSERT_FALSE(host.calls.empty());
+  int depth = 0;
+  bool panel = false;
+  bool hoveredDone = false;
+  for (size_t i = 0; i < host.calls.size(); ++i) {
+    const auto& call = host.calls[i];
+    if (call.name != "drawOp") continue;
+    depth += call.code == 0 ? 1 : call.code == 1 ? -1 : 0;
+    if (call.code != 18) continue;
+    const std::vector<double>& a = call.args;
+    panel |= a[0] == 217 && a[1] == 509 && a[2] == 566 && a[3] == 74;
+    // The next paint of the done slot is its hovered colour 0x34756B.
+    if (a[0] == 688 && a[1] == 518 && a[2] == 86) {
+      const auto& paint = host.calls[i + 1];
+      hoveredDone = paint.code == 19 && std::lround(paint.args[0] * 255) == 0x34 &&
+                    std::lround(paint.args[1] * 255) == 0x75 &&
+                    std::lround(paint.args[2] * 255) == 0x6B;
+    }
+  }
+  EXPECT_EQ(depth, 0);
+  EXPECT_TRUE(panel);
+  EXPECT_TRUE(hoveredDone);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/world/animal.h"
 #include "core/world/brood.h"
+#include "core/world/change.h"
 #include "core/world/food.h"
 #include "core/world/gift_ledger.h"
 #include "core/world/ledge.h"
@@ -116,6 +117,12 @@ struct World {
   // Where a stone of radius r centred at (x, y) would come to rest: the ground,
   // or a ledge at or below the centre whose span or corner lies within r of x.
   StoneRest stoneRest(double x, double y, double r);
+
+  // Carries a terrain change out forwards, or backwards when undoing: swaps
+  // the ledges (the list sorted by id again), re-seats the animals that stood
+  // on a removed ledge, lets the brood settle and swaps the stones. Objects
+  // already gone are skipped.
+  void apply(const Change& change, bool undo);
 
   // The next id for a ledge, animal, stone or piece of meat; overflow is fatal.
   int32_t nextId();

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "core/controller/editor_overlay.h"
 #include "core/support/utf8.h"
+#include "core/testing/recording_host.h"
+#include "core/world/world_fixture.h"
 #include "host/canvas/font_coverage.h"
 #include "host/canvas/ui_fonts.h"
 
@@ -22,6 +29,52 @@ TEST(UiFonts, BothFacesHoldEveryCoveredCodePointAndNoOther) {
     EXPECT_FALSE(fonts.regular->hasGlyph(cp)) << std::hex << cp;
   }
   EXPECT_EQ(&uiFonts(), &fonts);  // parsed once
+}
+
+// Every text the editor overlay can show, gathered from overlays drawn in each
+// of its states, is in the embedded faces (no fallback face mid-toolbar).
+TEST(UiFonts, CoverEveryTextOfTheEditor) {
+  const auto press = [](Brush brush, double x0, double y0, double x1, double y1) {
+    return [=](World&, Editor& e) {
+      e.tool = brush;
+      e.begin(x0, y0);
+      e.move(x1, y1);
+    };
+  };
+  std::vector<std::function<void(World&, Editor&)>> states = {
+      press(Brush::grass, 0, 300, 1000, 300),   // with both entrance tags
+      press(Brush::grass, 100, 30, 300, 30),    // repair
+      press(Brush::grass, 100, 30, 102, 30),    // short repair
+      press(Brush::grass, 100, 300, 120, 300),  // short ledge
+      [](World& w, Editor& e) {                 // no room
+        addLedge(w, 100, 300, 320);
+        e.begin(100, 300);
+        e.move(300, 300);
+      },
+      [](World& w, Editor& e) {  // no more stones
+        for (int i = 0; i < 36; ++i) addStone(w, 20 + 25 * i, 500, 10);
+        e.tool = Brush::drop;
+        e.begin(500, 300);
+      },
+  };
+  for (const Brush brush : allBrushes)
+    states.push_back([brush](World&, Editor& e) { e.tool = brush; });
+  for (const auto& setUp : states) {
+    World w = bareWorld(1000, 600);
+    Editor editor(w);
+    setUp(w, editor);
+    RecordingHost host;
+    CGContext context(host, 1000, 600);
+    drawEditorOverlay(context, Palette::init(editor, {}));
+    for (const auto& call : host.calls) {
+      if (call.name != "text") continue;
+      const std::string_view text(reinterpret_cast<const char*>(call.bytes.data()),
+                                  call.bytes.size());
+      EXPECT_TRUE(forEachCodePoint(text, [&](uint32_t cp) {
+        EXPECT_TRUE(fontCovers(cp)) << std::hex << cp << " in " << text;
+      }));
+    }
+  }
 }
 
 TEST(UiFonts, AdvanceScalesWithTheEmSizeWithoutKerning) {
