@@ -1,5 +1,5 @@
-// Runs the game core headless: starts a world (new, or from a save file),
-// advances it, and prints a readable summary.
+// Runs the game core headless: starts a world (new, or from a save file or a
+// save folder), advances it, and prints a readable summary.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +17,8 @@
 #include "core/world/world.h"
 #include "core/world/world_invariants.h"
 #include "host/canvas/core_bridge.h"
+#include "host/store/posix_file_system.h"
+#include "host/store/save_store.h"
 #include "tools/layer_png.h"
 
 namespace {
@@ -51,6 +53,7 @@ struct Options {
   double height = 1040;
   double seconds = 10;
   std::string savePath;
+  std::string saveDir;  // loaded and saved as the program does
   double scale = 1;
   std::vector<std::pair<int32_t, std::string>> pngs;  // layer, file
   std::vector<Drop> drops;                            // in the order given
@@ -63,8 +66,8 @@ struct Options {
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
-               "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S] [--drop X,Y,R@T]... "
-               "[--kill-hero T] [--check] [--ledge X,END,Y,rock|grass]... "
+               "[--save FILE | --save-dir DIR] [--png scene|profile|guide=FILE]... [--scale S] "
+               "[--drop X,Y,R@T]... [--kill-hero T] [--check] [--ledge X,END,Y,rock|grass]... "
                "[--sketch grass|stone|drop|move|erase:X0,Y0:X1,Y1]...\n");
   std::exit(2);
 }
@@ -148,6 +151,8 @@ Options parse(int argc, char** argv) {
         o.seconds = std::stod(value);
       else if (arg == "--save")
         o.savePath = value;
+      else if (arg == "--save-dir")
+        o.saveDir = value;
       else if (arg == "--scale")
         o.scale = std::stod(value);
       else if (arg == "--png")
@@ -170,6 +175,7 @@ Options parse(int argc, char** argv) {
   if (!(o.seconds >= 0 && o.seconds <= 1e6) || !(o.width >= 600 && o.width <= 100000) ||
       !(o.height >= 340 && o.height <= 100000))
     usage();
+  if (!o.saveDir.empty() && !o.savePath.empty()) usage();
   // A drop after the run's end would silently never happen.
   for (const Drop& d : o.drops)
     if (d.at >= o.seconds) usage();
@@ -281,7 +287,18 @@ int main(int argc, char** argv) {
   }
 
   CoreBridge bridge;
-  if (!callStart(bridge, options.width, options.height, saveText, options.seed)) {
+  PosixFileSystem files;
+  BridgeSaveCore saveCore(bridge);
+  SaveStore store(saveCore, files, options.saveDir);
+  if (!options.saveDir.empty()) {
+    if (!store.load(options.width, options.height, options.seed)) {
+      std::printf("start refused: no game could start\n");
+      return 1;
+    }
+    if (store.readOnly())
+      std::printf("save folder %s: read-only, a new world runs and nothing is saved\n",
+                  options.saveDir.c_str());
+  } else if (!callStart(bridge, options.width, options.height, saveText, options.seed)) {
     std::printf("start refused: %s\n", saveText.empty() ? "no game could start" : "save rejected");
     return 1;
   }
@@ -330,6 +347,17 @@ int main(int argc, char** argv) {
     std::printf("checked every game second: animals besides the hero %d to %d\n", leastOthers,
                 mostOthers);
   printBrood(world);
+
+  if (!options.saveDir.empty() && !store.readOnly()) {
+    if (!store.save()) {
+      std::fprintf(
+          stderr,
+          "brisvale-world: nothing saved to %s (no save text, or the file could not be written)\n",
+          store.savePath().c_str());
+      return 1;
+    }
+    std::printf("saved %zu bytes to %s\n", store.snapshot().size(), store.savePath().c_str());
+  }
 
   Gorsel& g = *core.controller();
   for (size_t i = 0; i < options.sketches.size(); ++i) {
