@@ -44,10 +44,10 @@ void drawStunStars(const Figure& f) {
 }
 
 void drawSleepLetter(const Figure& f) {
-  const double g = f.clock * 0.47 - std::floor(f.clock * 0.47);
-  f.ctx.setAlpha(0.87 * std::sin(std::numbers::pi * g));
-  const double size = 0.8 + 0.6 * g;
-  enterFrame(f.ctx, 5 * g + 40, 19 * g + 39, 0.15, size, size);
+  const double rise = f.clock * 0.47 - std::floor(f.clock * 0.47);
+  f.ctx.setAlpha(0.87 * std::sin(std::numbers::pi * rise));
+  const double size = 0.8 + 0.6 * rise;
+  enterFrame(f.ctx, 5 * rise + 40, 19 * rise + 39, 0.15, size, size);
   static const CGMutablePath letter = parsePath("M 0,5 L 5,5 L 0,0 L 5,0");
   strokeIn(letter, f.palette.outline, 3.4, f);
   strokeIn(letter, f.cream, 1.65, f);

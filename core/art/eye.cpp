@@ -16,10 +16,10 @@ void closedEye(const Figure& f) {
     strokeIn(chevron, f.palette.outline, 2.25, f);
     return;
   }
-  const double k = f.mood == 4 && !f.upset ? 5.5 : -5.7;
+  const double bend = f.mood == 4 && !f.upset ? 5.5 : -5.7;
   CGMutablePath arc;
   arc.move({-5.6, -0.45});
-  arc.addQuadCurve({0, k}, {5.3, -0.5});
+  arc.addQuadCurve({0, bend}, {5.3, -0.5});
   strokeIn(arc, f.palette.outline, 2.15, f);
   const bool strained = f.mood == 3 || f.mood == 4;
   if (f.mood == 5 || f.mood == 8 || (strained && f.upset)) {
@@ -61,18 +61,18 @@ uint32_t irisColour(Species species) {
 }
 
 // The open eye of the calm moods, with its lids. `lid` is the eyelid closure.
-void openEye(const Figure& f, double m, double lid, double z) {
+void openEye(const Figure& f, double mirror, double lid, double z) {
   const bool dangling = isDangling(f);
   CGContext& ctx = f.ctx;
   ctx.saveGState();
   ctx.scaleBy(1, z);
   if (f.upset || (lid > 0 && !dangling)) {
     const double top = f.upset ? 5.2 : 8;
-    const double o = top * (1 - lid) - lid;
-    const double slant = f.upset ? 1.95 * m * (1 - lid) : 0;
+    const double lidTop = top * (1 - lid) - lid;
+    const double slant = f.upset ? 1.95 * mirror * (1 - lid) : 0;
     CGMutablePath clip;
-    clip.move({-6, o - slant});
-    clip.addQuadCurve({0, o - 3.5 * lid}, {6, o + slant});
+    clip.move({-6, lidTop - slant});
+    clip.addQuadCurve({0, lidTop - 3.5 * lid}, {6, lidTop + slant});
     clip.addLine({6, 2.8 * lid - 3.8});
     clip.addQuadCurve({0, 8.5 * lid - 13}, {-6, 2.8 * lid - 3.8});
     clip.closeSubpath();
@@ -96,42 +96,44 @@ void openEye(const Figure& f, double m, double lid, double z) {
   ctx.restoreGState();
 
   if (!f.upset && lid > 0.27 && !dangling) {
-    const double w = std::min(5.5 * lid, 2.45) + 2.8;
-    const double h = 8 - 9 * lid;
+    const double halfWidth = std::min(5.5 * lid, 2.45) + 2.8;
+    const double lineY = 8 - 9 * lid;
     CGMutablePath line;
-    line.move({-w, h});
-    line.addQuadCurve({0, h - 3.5 * lid}, {w, h});
+    line.move({-halfWidth, lineY});
+    line.addQuadCurve({0, lineY - 3.5 * lid}, {halfWidth, lineY});
     strokeIn(line, f.palette.outline, 1.55, f);
   }
 }
 
-void calmBrow(const Figure& f, double x, double y, double size, double m) {
+void calmBrow(const Figure& f, double x, double y, double size, double mirror) {
   const uint32_t colour = f.species == Species::rabbit ? 0xAF6C5C : f.palette.outline;
   const size_t stage = static_cast<size_t>(figureStage(f));
   const bool asleep = f.pose == Pose::sleep;
   if (f.upset) {
-    const double yb = y + (asleep ? 4.2 : 7.95) + (stage == 0 ? 1 : 0);
+    const double browY = y + (asleep ? 4.2 : 7.95) + (stage == 0 ? 1 : 0);
     CGMutablePath brow;
-    brow.move({x - 3.45 * m * size, yb - 0.85});
-    brow.addQuadCurve({x + 0.8 * m * size, yb - 0.55}, {x + 3.4 * m * size, yb + 1.5});
+    brow.move({x - 3.45 * mirror * size, browY - 0.85});
+    brow.addQuadCurve({x + 0.8 * mirror * size, browY - 0.55},
+                      {x + 3.4 * mirror * size, browY + 1.5});
     strokeIn(brow, colour, 1.38, f);
     return;
   }
   if (asleep || f.species == Species::sheep) return;
   const bool dangling = isDangling(f);
-  const double q = dangling ? std::array{3.2, 2.05, 1.6}[stage] : std::array{1.6, 0.45, 0.0}[stage];
-  double k = 0.1;
+  const double lift =
+      dangling ? std::array{3.2, 2.05, 1.6}[stage] : std::array{1.6, 0.45, 0.0}[stage];
+  double tilt = 0.1;
   if (f.mood == 1 || f.mood == 2)
-    k = -2.1 * m;
+    tilt = -2.1 * mirror;
   else if (f.tired)
-    k = 1.5 * m;
+    tilt = 1.5 * mirror;
   else if (f.pose == Pose::run && (f.species == Species::fox || f.species == Species::wolf))
-    k = -2.35;
+    tilt = -2.35;
   else if (dangling)
-    k = 1;
+    tilt = 1;
   CGMutablePath brow;
-  brow.move({x - 3 * size, y + 8.5 + q});
-  brow.addQuadCurve({x - 1, y + 10.7 + q}, {x + 2 * size, y + 9 + k + q});
+  brow.move({x - 3 * size, y + 8.5 + lift});
+  brow.addQuadCurve({x - 1, y + 10.7 + lift}, {x + 2 * size, y + 9 + tilt + lift});
   strokeIn(brow, colour, 1.24, f);
 }
 
@@ -160,11 +162,11 @@ void drawBlush(double x, double y, double w, const Figure& f) {
 }
 
 void drawEye(double x, double y, double size, const Figure& f) {
-  const double m = x < 16 ? 1 : -1;
+  const double mirror = x < 16 ? 1 : -1;
   CGContext& ctx = f.ctx;
   const int32_t mood = f.mood;
   if (mood == 3 || mood == 4 || mood == 5 || mood == 8 || mood == 9) {
-    enterFrame(ctx, x, y, 0, m * size, 1);
+    enterFrame(ctx, x, y, 0, mirror * size, 1);
     closedEye(f);
     ctx.restoreGState();
     return;
@@ -176,7 +178,7 @@ void drawEye(double x, double y, double size, const Figure& f) {
     return;
   }
   if (mood == 7) {
-    enterFrame(ctx, x, y, 0, m * size, 0.07 * size + 0.93);
+    enterFrame(ctx, x, y, 0, mirror * size, 0.07 * size + 0.93);
     fierceEye(f);
     ctx.restoreGState();
     return;
@@ -196,10 +198,10 @@ void drawEye(double x, double y, double size, const Figure& f) {
     line.addQuadCurve({0, happy ? 6.48 : -5.04}, {4.5, -1});
     strokeIn(line, f.palette.outline, 2.05, f);
   } else {
-    openEye(f, m, lid, z);
+    openEye(f, mirror, lid, z);
   }
   ctx.restoreGState();
-  calmBrow(f, x, y, size, m);
+  calmBrow(f, x, y, size, mirror);
 }
 
 }  // namespace brisvale::FaunaArt

@@ -37,33 +37,33 @@ void placed(const Figure& f, double x, double y, double angle, double sx, double
   f.ctx.restoreGState();
 }
 
-void drawFarAndNearFeatures(const Figure& f, double e) {
+void drawFarAndNearFeatures(const Figure& f, double ear) {
   const int32_t stage = figureStage(f);
-  const double h = 0.23 + 0.77 * f.growth;
+  const double horn = 0.23 + 0.77 * f.growth;
   switch (f.species) {
     case Species::dragon:
-      placed(f, 21, stage == 0 ? 59.5 : 58, -0.28, 0.73 * h, 0.73 * h, drawHorn);
-      placed(f, 28, 48, -0.6 * e, stage == 0 ? -0.52 : -0.65, 0.86, drawDragonEar);
-      placed(f, stage == 1 ? -3.4 : -1, stage == 0 ? 58.5 : 57, 0.29, h, h, drawHorn);
+      placed(f, 21, stage == 0 ? 59.5 : 58, -0.28, 0.73 * horn, 0.73 * horn, drawHorn);
+      placed(f, 28, 48, -0.6 * ear, stage == 0 ? -0.52 : -0.65, 0.86, drawDragonEar);
+      placed(f, stage == 1 ? -3.4 : -1, stage == 0 ? 58.5 : 57, 0.29, horn, horn, drawHorn);
       break;
     case Species::rabbit:
-      placed(f, 19, 57, -0.55 * e - 0.11, 0.9, 0.81, drawRabbitEar);
-      placed(f, 0, 56, 0.39 + e, 1, 0.86, drawRabbitEar);
+      placed(f, 19, 57, -0.55 * ear - 0.11, 0.9, 0.81, drawRabbitEar);
+      placed(f, 0, 56, 0.39 + ear, 1, 0.86, drawRabbitEar);
       break;
     case Species::deer:
       placed(f, 21, 57, -0.05, -0.89, 0.9, drawAntler);
-      placed(f, 26, 51, -e, -0.72, 0.9, drawDeerEar);
+      placed(f, 26, 51, -ear, -0.72, 0.9, drawDeerEar);
       placed(f, -1, 57, 0.05, 1, 1, drawAntler);
-      placed(f, -4, 49, e, 1, 1, drawDeerEar);
+      placed(f, -4, 49, ear, 1, 1, drawDeerEar);
       break;
     case Species::sheep:
-      placed(f, 29, 49, -e, -0.69, 0.9, drawSheepEar);
-      placed(f, -6, 48, e, 1, 1, drawSheepEar);
+      placed(f, 29, 49, -ear, -0.69, 0.9, drawSheepEar);
+      placed(f, -6, 48, ear, 1, 1, drawSheepEar);
       break;
     case Species::fox:
     case Species::wolf:
-      placed(f, 23, 53, -0.5 * e - 0.17, -0.78, 0.93, drawPointedEar);
-      placed(f, -3, 52, 0.2 + e, 1, 1, drawPointedEar);
+      placed(f, 23, 53, -0.5 * ear - 0.17, -0.78, 0.93, drawPointedEar);
+      placed(f, -3, 52, 0.2 + ear, 1, 1, drawPointedEar);
       break;
   }
 }
@@ -205,10 +205,10 @@ void forelock(const Figure& f, uint32_t colour) {
   strokeIn(shine, f.palette.highlight, 1.3, f);
 }
 
-void drawTopPieces(const Figure& f, double e) {
+void drawTopPieces(const Figure& f, double ear) {
   switch (f.species) {
     case Species::dragon:
-      placed(f, -6, 46, e, 1, 1, drawDragonEar);
+      placed(f, -6, 46, ear, 1, 1, drawDragonEar);
       dragonCrest(f);
       break;
     case Species::fox:
@@ -420,38 +420,38 @@ void drawMouth(const Figure& f) {
 
 double earAngle(const Figure& f) {
   const double t = f.clock;
-  double e = 0;
+  double tilt = 0;
   switch (f.mood) {
     case 5:
-      e = 0.36;
+      tilt = 0.36;
       break;
     case 6:
-      e = -0.45;
+      tilt = -0.45;
       break;
     case 7:
-      e = -0.21 + 0.027 * std::sin(21 * t);
+      tilt = -0.21 + 0.027 * std::sin(21 * t);
       break;
     case 8:
-      e = 0.97 + 0.024 * breath(f);
+      tilt = 0.97 + 0.024 * breath(f);
       break;
     case 9:
-      e = 0.39 + 0.024 * std::sin(9 * t);
+      tilt = 0.39 + 0.024 * std::sin(9 * t);
       break;
     default: {
       const double gait = isGait(f) ? 0.055 * std::sin(f.phase) : 0;
       const double pose = f.pose == Pose::sleep ? 0.26 : isDangling(f) ? -0.16 : 0;
       const double twitch =
           0.38 * std::pow(std::max(std::sin(2.7 * t + 0.8), 0.0), 24) * std::sin(17 * t);
-      e = 0.06 * blink(f) + gait + twitch + pose + (f.tired ? 0.14 : 0);
+      tilt = 0.06 * blink(f) + gait + twitch + pose + (f.tired ? 0.14 : 0);
       break;
     }
   }
-  return e + (f.upset ? 0.22 : 0);
+  return tilt + (f.upset ? 0.22 : 0);
 }
 
 void drawHead(const Figure& f) {
-  const double e = earAngle(f);
-  drawFarAndNearFeatures(f, e);
+  const double ear = earAngle(f);
+  drawFarAndNearFeatures(f, ear);
 
   const CGMutablePath& outline = headOutline(f);
   fillShaded(outline, f.palette.accent, 0, std::nullopt, f.palette.body, f);
@@ -462,7 +462,7 @@ void drawHead(const Figure& f) {
   f.ctx.restoreGState();
   strokeIn(outline, f.palette.outline, 2.1, f);
 
-  drawTopPieces(f, e);
+  drawTopPieces(f, ear);
   drawForeheadStar(f);
   const EyeAnchors eyes = eyeAnchors(f);
   drawCheeks(f, eyes);

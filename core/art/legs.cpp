@@ -19,30 +19,31 @@ void drawLegA(bool far, const Figure& f) {
   const double t = f.clock;
   const double s = far ? 1 : -1;
   const size_t stage = static_cast<size_t>(figureStage(f));
-  double stride = 0;
-  if (f.pose == Pose::walk) stride = std::array{3.6, 5.4, 5.0}[stage];
-  if (f.pose == Pose::run) stride = std::array{5.76, 8.64, 8.0}[stage];
-  const double e = std::sin(f.phase) * stride;
-  double h = 0;
-  if (f.pose == Pose::fall) h = 1.5 * std::sin(7.2 * t) + 4.3;
-  if (f.pose == Pose::drag) h = 1.5 * std::sin(7.2 * t) - 1.8;
-  const double lift = f.pose == Pose::walk ? 3 : f.pose == Pose::run ? 6 : 0;
-  const double o = std::max(s * std::cos(f.phase), 0.0) * lift;
+  double strideLength = 0;
+  if (f.pose == Pose::walk) strideLength = std::array{3.6, 5.4, 5.0}[stage];
+  if (f.pose == Pose::run) strideLength = std::array{5.76, 8.64, 8.0}[stage];
+  const double stride = std::sin(f.phase) * strideLength;
+  double dangle = 0;
+  if (f.pose == Pose::fall) dangle = 1.5 * std::sin(7.2 * t) + 4.3;
+  if (f.pose == Pose::drag) dangle = 1.5 * std::sin(7.2 * t) - 1.8;
+  const double liftHeight = f.pose == Pose::walk ? 3 : f.pose == Pose::run ? 6 : 0;
+  const double footLift = std::max(s * std::cos(f.phase), 0.0) * liftHeight;
   const double tuck = f.pose == Pose::fly ? 6.5 : 6.5 * f.spread;
   const bool dangling = isDangling(f);
-  const double k = dangling ? 1.4 * s * std::cos(6.5 * t) + 4 : 0;
-  const double v = f.pose == Pose::fly ? -0.47 : dangling ? 0.21 * s - 0.35 : 0;
-  const double b = isGait(f) ? 0.15 * std::sin(f.phase) : 0;
+  const double kick = dangling ? 1.4 * s * std::cos(6.5 * t) + 4 : 0;
+  const double baseTurn = f.pose == Pose::fly ? -0.47 : dangling ? 0.21 * s - 0.35 : 0;
+  const double gaitTurn = isGait(f) ? 0.15 * std::sin(f.phase) : 0;
   const double kx = (far ? 0.94 : 1) * (stage == 0 ? 1.14 : 1);
-  enterFrame(f.ctx, (far ? 8 : -12) + s * e + s * h, k + tuck + o + 5.1,
-             v - s * b - 0.38 * f.spread, kx, 1);
+  enterFrame(f.ctx, (far ? 8 : -12) + s * stride + s * dangle, kick + tuck + footLift + 5.1,
+             baseTurn - s * gaitTurn - 0.38 * f.spread, kx, 1);
 
-  const double m = -0.76 * s * e - s * h - (dangling ? 4.3 : 0);
-  const double g = (dangling ? 13.2 : 10) - 0.35 * o;
+  // The knee leans against the stride; the thigh top drops as the foot lifts.
+  const double knee = -0.76 * s * stride - s * dangle - (dangling ? 4.3 : 0);
+  const double top = (dangling ? 13.2 : 10) - 0.35 * footLift;
   CGMutablePath leg;
   leg.move({-5, 0});
-  leg.addQuadCurve({m - 7, g}, {m - 0.8, g});
-  leg.addQuadCurve({m + 4.9, g}, {4.5, 3.4});
+  leg.addQuadCurve({knee - 7, top}, {knee - 0.8, top});
+  leg.addQuadCurve({knee + 4.9, top}, {4.5, 3.4});
   leg.addCurve({10, 2.6}, {11, -4.2}, {5, -4.2});
   leg.addLine({-0.5, -4.2});
   leg.addQuadCurve({-5.4, -4.2}, {-5, 0});
@@ -54,7 +55,7 @@ void drawLegA(bool far, const Figure& f) {
     static const CGMutablePath claws =
         parsePath("M 1.8,-3.7 Q 1.4,-1.7 2.4,-1 M 5.4,-3.7 Q 5,-1.5 6,-1");
     strokeIn(claws, f.palette.outline, 1, f);
-    if (!far) fillFlat(boxEllipse(0.45 * m - 3.8, 3.7, 3.6, 2.6), f.palette.highlight, 0, f);
+    if (!far) fillFlat(boxEllipse(0.45 * knee - 3.8, 3.7, 3.6, 2.6), f.palette.highlight, 0, f);
   } else {
     static const CGMutablePath hoof =
         parsePath("M -4.7,1 Q 0,-1.7 5.6,2.8 Q 12,-3.9 5,-4.1 L -0.5,-4.1 Q -5.7,-4.1 -4.7,1");

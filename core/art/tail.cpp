@@ -27,32 +27,32 @@ double tailAngle(const Figure& f) {
   return lift + tilt + sway + wag;
 }
 
-void dragonTail(const Figure& f, double b) {
+void dragonTail(const Figure& f, double wave) {
   const Palette& c = f.palette;
-  const double cy = 10 + b;
+  const double tipY = 10 + wave;
   if (figureStage(f) != 0) {
     CGMutablePath fin;
-    fin.move({-19.5, 0.5 * b + 2});
-    fin.addQuadCurve({-19, cy}, {-17, 9 + b});
-    fin.addLine({-12, 0.2 * b + 2});
+    fin.move({-19.5, 0.5 * wave + 2});
+    fin.addQuadCurve({-19, tipY}, {-17, 9 + wave});
+    fin.addLine({-12, 0.2 * wave + 2});
     fin.addLine({-15, 0});
     fin.closeSubpath();
     fillShaded(fin, f.gold, 1.25, c.outline, std::nullopt, f);
   }
   CGMutablePath tail;
   tail.move({2, 9});
-  tail.addCurve({-8, 10}, {-11, -3}, {-24, 8 + b});
-  tail.addQuadCurve({-26, cy}, {-26, 7 + b});
+  tail.addCurve({-8, 10}, {-11, -3}, {-24, 8 + wave});
+  tail.addQuadCurve({-26, tipY}, {-26, 7 + wave});
   tail.addCurve({-25, -5}, {-13, -11}, {3, -8});
   tail.closeSubpath();
   fillShaded(tail, c.accent, 2, std::nullopt, c.body, f);
 
   CGMutablePath stripe;
-  stripe.move({-22, b + 3});
+  stripe.move({-22, wave + 3});
   stripe.addQuadCurve({-17, -5}, {-7, -4.5});
   strokeIn(stripe, c.belly, 2.15, f);
 
-  enterFrame(f.ctx, -26, cy, -0.35, figureStage(f) == 0 ? 1.38 : 1, 1);
+  enterFrame(f.ctx, -26, tipY, -0.35, figureStage(f) == 0 ? 1.38 : 1, 1);
   fillShaded(star(0, 0, 7.7), f.mood == 7 ? 0xFF6846 : f.gold, 1.65, std::nullopt, std::nullopt, f);
   fillFlat(star(-0.6, 0.9, 3.2 + 1.1 * blink(f)), f.cream, 0, f);
   f.ctx.restoreGState();

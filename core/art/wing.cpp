@@ -24,11 +24,11 @@ Opening opening(const Figure& f) {
   return o;
 }
 
-void smallWing(const Figure& f, uint32_t wc, double d) {
+void smallWing(const Figure& f, uint32_t wc, double ripple) {
   CGMutablePath wing;
   wing.move({2, 0});
-  wing.addQuadCurve({-5, 20}, {-19, d + 20});
-  wing.addQuadCurve({-26, d + 20}, {-23, d + 14});
+  wing.addQuadCurve({-5, 20}, {-19, ripple + 20});
+  wing.addQuadCurve({-26, ripple + 20}, {-23, ripple + 14});
   wing.addQuadCurve({-20, 11}, {-21, 7});
   wing.addQuadCurve({-23, 2}, {-18, 3});
   wing.addQuadCurve({-12, 5}, {-9, -1});
@@ -39,24 +39,24 @@ void smallWing(const Figure& f, uint32_t wc, double d) {
 
   CGMutablePath membrane;
   membrane.move({-2, 2});
-  membrane.addQuadCurve({-9, 16}, {-19, d + 17});
+  membrane.addQuadCurve({-9, 16}, {-19, ripple + 17});
   membrane.addQuadCurve({-15, 11}, {-18, 6});
   membrane.addQuadCurve({-12, 9}, {-8, 2});
   membrane.addQuadCurve({-6, 4}, {-2, 2});
   fillShaded(membrane, 0xFF938C, 1.25, 0x9F5156, 0xFFD295, f);
 
-  fillShaded(boxEllipse(-18, d + 15, 4, 4), f.gold, 0.95, std::nullopt, std::nullopt, f);
+  fillShaded(boxEllipse(-18, ripple + 15, 4, 4), f.gold, 0.95, std::nullopt, std::nullopt, f);
 }
 
-void membraneWing(const Figure& f, bool far, uint32_t wc, double d) {
+void membraneWing(const Figure& f, bool far, uint32_t wc, double ripple) {
   const Palette& c = f.palette;
   CGMutablePath wing;
   wing.move({2, 1});
   wing.addQuadCurve({-4, 16}, {-11, 18});
-  wing.addQuadCurve({-16, 21}, {-24, d + 20});
-  wing.addQuadCurve({-26, d + 19}, {-24, d + 17});
-  wing.addQuadCurve({-18, 12}, {-23, d + 4});
-  wing.addQuadCurve({-24, d + 2}, {-22, d + 2.6});
+  wing.addQuadCurve({-16, 21}, {-24, ripple + 20});
+  wing.addQuadCurve({-26, ripple + 19}, {-24, ripple + 17});
+  wing.addQuadCurve({-18, 12}, {-23, ripple + 4});
+  wing.addQuadCurve({-24, ripple + 2}, {-22, ripple + 2.6});
   wing.addQuadCurve({-15, 6}, {-12, -1});
   wing.addQuadCurve({-11, -2}, {-10, -1});
   wing.addQuadCurve({-6, 3}, {-2, -3});
@@ -66,8 +66,8 @@ void membraneWing(const Figure& f, bool far, uint32_t wc, double d) {
 
   CGMutablePath panel;
   panel.move({-2, 2});
-  panel.addQuadCurve({-7, 15}, {-20, 0.6 * d + 17});
-  panel.addQuadCurve({-16, 11}, {-20, 0.7 * d + 5});
+  panel.addQuadCurve({-7, 15}, {-20, 0.6 * ripple + 17});
+  panel.addQuadCurve({-16, 11}, {-20, 0.7 * ripple + 5});
   panel.addQuadCurve({-14, 7}, {-11, 1.4});
   panel.addQuadCurve({-6, 5}, {-2, 2});
   panel.closeSubpath();
@@ -90,7 +90,7 @@ void membraneWing(const Figure& f, bool far, uint32_t wc, double d) {
   }
   if (fierce) {
     CGMutablePath streak;
-    streak.move({-19.1, 0.6 * d + 6.4});
+    streak.move({-19.1, 0.6 * ripple + 6.4});
     streak.addQuadCurve({-15.3, 8}, {-12.2, 4.4});
     strokeIn(streak, 0xFFE169, 0.84, f);
     fillFlat(star(-16.5, 17.5, 1.25), f.cream, 0, f);
@@ -120,11 +120,11 @@ void drawWing(bool far, double angle, bool computed, double sx, double sy, const
 
   const bool beating = f.pose == Pose::fly || f.spread > 0;
   const double rate = beating ? flightBeatRate(f) : 10;
-  const double d = 2.35 * o.open * std::cos(rate * f.clock);
+  const double ripple = 2.35 * o.open * std::cos(rate * f.clock);
   if (stage == 0)
-    smallWing(f, wc, d);
+    smallWing(f, wc, ripple);
   else
-    membraneWing(f, far, wc, d);
+    membraneWing(f, far, wc, ripple);
   f.ctx.restoreGState();
 }
 
