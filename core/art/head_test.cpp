@@ -177,6 +177,7 @@ TEST(HeadTest, EyelidBlinkShutsNarrowsAndSkipsTheLidWhenDangling) {
                                          {0.9, Pose::walk, false, 2, 0, 0, 0},
                                          {0.8, Pose::idle, false, 0, 2, 2, 2},
                                          {0.5, Pose::idle, false, 0, 2, 2, 2},
+                                         {0.3, Pose::idle, false, 0, 2, 2, 2},
                                          {0.2, Pose::idle, false, 0, 2, 0, 2},
                                          {0.5, Pose::drag, false, 0, 0, 0, 2},
                                          {0.5, Pose::fall, false, 0, 0, 0, 2},
