@@ -184,6 +184,33 @@ TEST(DrawFigureTest, StunStarsStartAtTheFrontOfTheirRingPerSpecies) {
   }
 }
 
+// Whatever the clock, the front star of the ring is the largest and the highest.
+TEST(DrawFigureTest, FrontStunStarIsTheLargest) {
+  for (const double clock : {0.1, 0.45, 0.8, 1.2}) {
+    FigureFixture fx;
+    Figure f = fx.figure(Species::fox);
+    f.pose = Pose::stun;
+    f.clock = clock;
+    drawFigure(f);
+    const auto gold = fx.painted(f.gold);
+    ASSERT_GE(gold.size(), 3u);
+    double largest = 0;
+    double largestTop = 0;
+    double highestTop = -1e9;
+    for (size_t i = gold.size() - 3; i < gold.size(); ++i) {
+      const double top = gold[i].points[0].y;
+      const double size = (top - gold[i].points[4].y) / 2;
+      EXPECT_LE(size, 5 + 1e-9);
+      if (size > largest) {
+        largest = size;
+        largestTop = top;
+      }
+      highestTop = std::max(highestTop, top);
+    }
+    EXPECT_EQ(largestTop, highestTop) << clock;
+  }
+}
+
 TEST(DrawFigureTest, SleepLetterMidwayThroughItsRise) {
   FigureFixture fx;
   Figure f = fx.figure();

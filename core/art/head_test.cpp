@@ -306,6 +306,18 @@ TEST(HeadTest, EarAngleByMood) {
   EXPECT_NEAR(turns[1], 0.39 + 0.36, 1e-12);
 }
 
+TEST(HeadTest, CrownShineOnEveryHeadButTheSheep) {
+  for (const Species species : allSpecies) {
+    FigureFixture fx;
+    Figure f = fx.figure(species);
+    drawHead(f);
+    size_t shines = 0;
+    for (const auto& shape : fx.painted(f.palette.highlight))
+      shines += shape.code == 20 && shape.lineWidth == 2.15;
+    EXPECT_EQ(shines, species == Species::sheep ? 0u : 1u) << int(species);
+  }
+}
+
 TEST(HeadTest, ForeheadStarAndFierceEyes) {
   for (int32_t mood = 0; mood < 10; ++mood) {
     FigureFixture fx;
