@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,13 +33,14 @@ struct Options {
   double scale = 1;
   std::vector<std::pair<int32_t, std::string>> pngs;  // layer, file
   std::vector<Drop> drops;                            // in the order given
+  std::optional<brisvale::Species> hero;              // a new world's hero species
 };
 
 [[noreturn]] void usage() {
-  std::fprintf(
-      stderr,
-      "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
-      "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S] [--drop X,Y,R@T]...\n");
+  std::fprintf(stderr,
+               "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
+               "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S] [--drop X,Y,R@T]... "
+               "[--hero rabbit|deer|sheep|fox|wolf]\n");
   std::exit(2);
 }
 
@@ -60,6 +62,32 @@ Drop dropArgument(const std::string& value) {
       !(d.at >= 0 && d.at <= 1e6))
     usage();
   return d;
+}
+
+// A species that can take the dragon's place as hero.
+brisvale::Species heroArgument(const std::string& value) {
+  for (const brisvale::Species species : brisvale::allSpecies)
+    if (species != brisvale::Species::dragon && brisvale::caseName(species) == value)
+      return species;
+  usage();
+}
+
+// The new world's hero becomes an animal of the species, the first one there
+// or a new one on the ground under the dragon; the dragon that was flying in
+// leaves the world, and the talents go to the new hero at once.
+void makeHero(brisvale::World& world, brisvale::Species species) {
+  using namespace brisvale;
+  Animal* dragon = world.hero();
+  if (!dragon) return;
+  const double x = dragon->aim;
+  std::erase_if(world.animals, [](const auto& a) { return a->hero; });
+  Animal* chosen = nullptr;
+  for (const auto& animal : world.animals)
+    if (animal->species == species && !chosen) chosen = animal.get();
+  if (!chosen) chosen = &world.spawn(species, x, world.ground(), false);
+  chosen->hero = true;
+  world.talents.reset();
+  world.stepTalents(0);
 }
 
 Options parse(int argc, char** argv) {
@@ -85,6 +113,8 @@ Options parse(int argc, char** argv) {
         o.pngs.push_back(pngArgument(value));
       else if (arg == "--drop")
         o.drops.push_back(dropArgument(value));
+      else if (arg == "--hero")
+        o.hero = heroArgument(value);
       else
         usage();
     } catch (const std::exception&) {
@@ -95,6 +125,8 @@ Options parse(int argc, char** argv) {
   if (!(o.seconds >= 0 && o.seconds <= 1e6) || !(o.width >= 600 && o.width <= 100000) ||
       !(o.height >= 340 && o.height <= 100000))
     usage();
+  // Only a new world is given another hero.
+  if (o.hero && !o.savePath.empty()) usage();
   // A drop after the run's end would silently never happen.
   for (const Drop& d : o.drops)
     if (d.at >= o.seconds) usage();
@@ -141,6 +173,22 @@ void printSummary(const brisvale::World& w) {
                 food->vy == 0 ? "resting" : "falling");
   std::printf("sparks %zu, brood %s, talents %s, legacy %s\n", w.sparks.size(),
               w.brood ? "yes" : "no", w.talents ? "yes" : "no", w.legacy ? "yes" : "no");
+  if (const auto& t = w.talents) {
+    std::printf("talents: owner %s, species %s, ",
+                t->owner ? std::to_string(*t->owner).c_str() : "none",
+                std::string(caseName(t->species)).c_str());
+    if (t->work)
+      std::printf("work %s %.2f s left, ", std::string(caseName(t->work->kind)).c_str(),
+                  t->work->start + t->work->duration - w.now);
+    else
+      std::printf("no work, ");
+    std::printf("ready %.2f, fleece %.2f\n", t->ready, t->fleece);
+    std::printf("  burrows %zu, flowers %zu, caches %zu, tufts %zu, echoes %zu; pack [",
+                t->burrows.size(), t->flowers.size(), t->caches.size(), t->tufts.size(),
+                t->echoes.size());
+    for (size_t i = 0; i < t->pack.size(); ++i) std::printf("%s%d", i ? " " : "", t->pack[i]);
+    std::printf("], prey %s\n", t->prey ? std::to_string(*t->prey).c_str() : "none");
+  }
 }
 
 }  // namespace
@@ -168,6 +216,7 @@ int main(int argc, char** argv) {
   // The host's frame timer at 60 ticks a second.
   const int64_t ticks = toInt64(options.seconds * 60.0);
   World& world = core.controller()->w;
+  if (options.hero) makeHero(world, *options.hero);
   for (int64_t i = 0; i < ticks; ++i) {
     // A drop lands in the tick that reaches its time, before that tick's steps.
     const double tickEnd = static_cast<double>(i + 1) / 60.0;
