@@ -14,6 +14,7 @@
 #include "core/controller/gorsel.h"
 #include "core/support/checked.h"
 #include "core/world/world.h"
+#include "core/world/world_fixture.h"
 #include "host/canvas/core_bridge.h"
 #include "tools/layer_png.h"
 
@@ -72,20 +73,10 @@ brisvale::Species heroArgument(const std::string& value) {
   usage();
 }
 
-// The new world's hero becomes an animal of the species, the first one there
-// or a new one on the ground under the dragon; the dragon that was flying in
-// leaves the world, and the talents go to the new hero at once.
+// The new world's hero becomes an animal of the species, and the talents go
+// to it at once.
 void makeHero(brisvale::World& world, brisvale::Species species) {
-  using namespace brisvale;
-  Animal* dragon = world.hero();
-  if (!dragon) return;
-  const double x = dragon->aim;
-  std::erase_if(world.animals, [](const auto& a) { return a->hero; });
-  Animal* chosen = nullptr;
-  for (const auto& animal : world.animals)
-    if (animal->species == species && !chosen) chosen = animal.get();
-  if (!chosen) chosen = &world.spawn(species, x, world.ground(), false);
-  chosen->hero = true;
+  brisvale::makeAnimalHero(world, species);
   world.talents.reset();
   world.stepTalents(0);
 }
