@@ -293,6 +293,32 @@ TEST(HuntingPack, TheLeadersStepFollowsThePack) {
   EXPECT_EQ(wolf.pose, Pose::run);
 }
 
+// Through the world's step: the talents arrive ready, the howl starts in the
+// same step, and once it is over the member runs at the prey.
+TEST(HuntingPack, AHeroWolfHowlsInItsFirstStepAndThePackHunts) {
+  World world = bareWorld();
+  world.nextTrip = 1e9;
+  Animal& leader = world.spawn(Species::wolf, 1000, world.ground(), true);
+  leader.food = 0.6;
+  Animal& member = world.spawn(Species::wolf, 1200, world.ground(), false);
+  Animal& deer = world.spawn(Species::deer, 700, world.ground(), false);
+  deer.pose = Pose::sleep;
+  deer.wait = 100;
+  world.step(dt);
+  ASSERT_TRUE(world.talents && world.talents->work);
+  EXPECT_EQ(world.talents->work->kind, Activity::howling);
+  EXPECT_EQ(world.talents->pack, std::vector<int32_t>{member.id});
+  EXPECT_EQ(world.talents->prey, deer.id);
+  for (int i = 0; i < 90; ++i) world.step(dt);
+  EXPECT_FALSE(world.talents->work);
+  EXPECT_GT(world.talents->ready, world.now + 16);
+  EXPECT_EQ(member.target, deer.id);
+  EXPECT_EQ(leader.target, deer.id);
+  // It gathered behind the leader, which turned left to the prey.
+  EXPECT_GT(member.x, 1000);
+  EXPECT_LT(member.x, 1200);
+}
+
 // The leader at 1000 facing right; the members' spots lie 67, 121 and 175
 // behind it.
 TEST(HuntingPack, MembersTakeTheirFlankingSpots) {
