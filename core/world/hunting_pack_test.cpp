@@ -29,11 +29,7 @@ struct Pack {
     leader = &world.spawn(Species::wolf, 1000, world.ground(), true);
     leader->face = 1;
     leader->food = 0.6;
-    Talents& t = world.talents.emplace();
-    t.owner = leader->id;
-    t.species = Species::wolf;
-    t.lastWidth = world.width;
-    t.lastHeight = world.height;
+    ownedTalents(world, *leader);
   }
 
   Talents& talents() { return *world.talents; }

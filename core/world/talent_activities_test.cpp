@@ -33,11 +33,7 @@ struct Scene {
     hero = &world.spawn(species, x, on ? *on : world.ground(), true);
     hero->face = 1;
     hero->pose = Pose::idle;
-    Talents& t = world.talents.emplace();
-    t.owner = hero->id;
-    t.species = species;
-    t.lastWidth = world.width;
-    t.lastHeight = world.height;
+    ownedTalents(world, *hero);
   }
 
   Talents& talents() { return *world.talents; }

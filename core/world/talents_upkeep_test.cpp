@@ -26,16 +26,6 @@ Animal& heroOf(World& world, Species species, double x = 500) {
   return hero;
 }
 
-// A talents record owned by the hero, as the upkeep gives it.
-Talents& ownedBy(World& world, const Animal& hero) {
-  Talents& t = world.talents.emplace();
-  t.owner = hero.id;
-  t.species = hero.species;
-  t.lastWidth = world.width;
-  t.lastHeight = world.height;
-  return t;
-}
-
 TEST(TalentsUpkeep, TheLivingAnimalHeroOwnsTheTalents) {
   struct Case {
     std::string name;
@@ -61,7 +51,7 @@ TEST(TalentsUpkeep, TheLivingAnimalHeroOwnsTheTalents) {
       {"a new hero takes over the marks of the last owner",
        [](World& w) {
          Animal& old = heroOf(w, Species::rabbit);
-         Talents& t = ownedBy(w, old);
+         Talents& t = ownedTalents(w, old);
          t.burrows.push_back(Site{300, 24, 0, 0});
          t.ready = 99;
          old.hero = false;
@@ -71,14 +61,14 @@ TEST(TalentsUpkeep, TheLivingAnimalHeroOwnsTheTalents) {
       {"a hero that changed species loses the talents; the marks stay",
        [](World& w) {
          Animal& h = heroOf(w, Species::fox);
-         ownedBy(w, h).caches.push_back(Site{300, 24, 9, 0});
+         ownedTalents(w, h).caches.push_back(Site{300, 24, 9, 0});
          h.species = Species::dragon;
        },
        std::nullopt, true, 0, 0},
       {"an owner that died loses the talents, and nothing is left",
        [](World& w) {
          Animal& h = heroOf(w, Species::fox);
-         ownedBy(w, h);
+         ownedTalents(w, h);
          h.stamina = 0;
        },
        std::nullopt, false, 0, 0},
@@ -129,7 +119,7 @@ TEST(TalentsUpkeep, ReleaseEndsTheHuntAndForgetsTheOwner) {
     World world = bareWorld();
     Animal& hero = heroOf(world, c.species);
     Animal& member = world.spawn(Species::wolf, 600, world.ground(), false);
-    Talents& t = ownedBy(world, hero);
+    Talents& t = ownedTalents(world, hero);
     t.tufts.push_back(Tuft{400, 30, 0, 0, true});
     t.work = Work{Activity::hiding, 500, 24, 0, 1.6, 3};
     t.lastFlower = Site{};
@@ -182,7 +172,7 @@ TEST(TalentsUpkeep, ResizeMapsTheMarksOnce) {
     addLedge(world, 0, 2000, 124);
     addLedge(world, 0, 2000, 224);
     Animal& hero = heroOf(world, Species::rabbit, 100);
-    Talents& t = ownedBy(world, hero);
+    Talents& t = ownedTalents(world, hero);
     t.lastWidth = c.lastWidth;
     t.lastHeight = 340;
     const Site mark{300, 124, 0, 1};
@@ -468,7 +458,7 @@ TEST(TalentsUpkeep, TheOwnerIsInterruptedWhenNotStandingFree) {
       Animal& hero = heroOf(world, Species::wolf);
       Animal& member = world.spawn(Species::wolf, 600, world.ground(), false);
       Animal& deer = world.spawn(Species::deer, 800, world.ground(), false);
-      Talents& t = ownedBy(world, hero);
+      Talents& t = ownedTalents(world, hero);
       t.work = Work{Activity::howling, 500, 24, 49.5, 1.45, std::nullopt};
       t.ready = 3;
       t.pack = {member.id};
@@ -510,7 +500,7 @@ TEST(TalentsUpkeep, FleeceRegrowsAndSproutingFades) {
     SCOPED_TRACE(c.name);
     World world = bareWorld();
     Animal& hero = heroOf(world, c.species);
-    Talents& t = ownedBy(world, hero);
+    Talents& t = ownedTalents(world, hero);
     t.fleece = c.fleece;
     t.sprouting = c.sprouting;
     if (c.working) t.work = Work{Activity::shedding, 500, 24, 0, 1e9, std::nullopt};

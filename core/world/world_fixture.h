@@ -64,6 +64,17 @@ inline Animal& makeAnimalHero(World& world, Species species) {
   return world.spawn(species, x, world.ground(), true);
 }
 
+// A talents record owned by the animal, as the upkeep gives it to the hero,
+// already aware of the world's size and ready at once.
+inline Talents& ownedTalents(World& world, const Animal& owner) {
+  Talents& talents = world.talents.emplace();
+  talents.owner = owner.id;
+  talents.species = owner.species;
+  talents.lastWidth = world.width;
+  talents.lastHeight = world.height;
+  return talents;
+}
+
 // Advances a copy of a stream by n draws.
 inline Stream advanced(Stream stream, int draws) {
   for (int i = 0; i < draws; ++i) stream.nextUniform();
