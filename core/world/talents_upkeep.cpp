@@ -40,8 +40,9 @@ Ledge* grassUnder(World& world, double x, double y) {
 
 size_t cellAt(const Ledge& ledge, double x) { return static_cast<size_t>(ledge.cellIndex(x)); }
 
-bool isStanding(const Animal& animal) {
-  return !animal.flight && animal.landed && animal.stun <= 0;
+// Work and hunts go on only while the hero stands on a ledge of its own accord.
+bool isUndisturbed(const World& world, const Animal& hero) {
+  return !world.dragging && !hero.flight && hero.landed && hero.stun <= 0;
 }
 
 }  // namespace
@@ -146,7 +147,7 @@ void World::stepTalents(double dt) {
   t.sprouting = std::max(t.sprouting - dt, 0.0);
   if (t.species == Species::sheep && !t.work)
     t.fleece = std::min(t.fleece + dt / fleeceRegrowth, 1.0);
-  if (dragging || !isStanding(*h)) {
+  if (!isUndisturbed(*this, *h)) {
     if (t.work) {
       t.work.reset();
       t.ready = now + 1.5;
