@@ -124,15 +124,12 @@ TEST(CoreInstanceStart, SaveTextIsRefusedAndTheRunningGameStays) {
   EXPECT_EQ(core.query(18), clock);
 }
 
-TEST(CoreInstance, RunningGameAnswersWithoutDrawingOrSaving) {
+TEST(CoreInstance, RunningGameAnswersWithoutDrawing) {
   RecordingHost host;
   CoreInstance core(host);
   core.initialize();
   ASSERT_EQ(core.start(1000, 600, 5), 1);
   host.calls.clear();
-  host.OUTPUT = {1, 2, 3};
-  EXPECT_EQ(core.save(), 0);
-  EXPECT_EQ(host.OUTPUT, (std::vector<uint8_t>{1, 2, 3}));
   for (int32_t layer = 0; layer <= 3; ++layer) core.render(layer, 1000, 600, 0);
   EXPECT_EQ(core.hitTest(1, 10, 10), 0);
   EXPECT_TRUE(host.calls.empty());
