@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "core/controller/gorsel.h"
+#include "core/save/save_record.h"
 #include "core/testing/recording_host.h"
 #include "core/world/world.h"
 
@@ -122,6 +127,77 @@ TEST(CoreInstanceStart, SaveTextIsRefusedAndTheRunningGameStays) {
   EXPECT_EQ(core.controller(), running);
   EXPECT_EQ(running->w.width, 1000);
   EXPECT_EQ(core.query(18), clock);
+}
+
+TEST(CoreInstanceSave, WritesTheGameAsSaveText) {
+  RecordingHost host;
+  CoreInstance core(host);
+  core.initialize();
+  ASSERT_EQ(core.start(1000, 600, 5), 1);
+  core.tick(0.1);
+  host.calls.clear();
+  ASSERT_EQ(core.save(), 1);
+  EXPECT_EQ(host.count("writeOutput"), 1u);
+  const std::optional<Save> save = readSaveText(host.outputText());
+  ASSERT_TRUE(save.has_value());
+  EXPECT_EQ(save->version, 3);
+  EXPECT_EQ(save->brush, 0);
+  EXPECT_FALSE(save->economical);
+  EXPECT_FALSE(save->outgoing.has_value());
+  EXPECT_EQ(save->world->now, core.controller()->w.now);
+  EXPECT_EQ(save->world->rng, core.controller()->w.rng);
+  // Saving changes nothing: the same text again.
+  const std::string first = host.outputText();
+  ASSERT_EQ(core.save(), 1);
+  EXPECT_EQ(host.outputText(), first);
+}
+
+TEST(CoreInstanceSave, RefusedWhileDraggingHoldingTheEggOrWithANonFiniteNumber) {
+  const struct {
+    const char* name;
+    void (*spoil)(World&);
+  } rows[] = {
+      {"dragging", [](World& w) { w.dragging = true; }},
+      {"egg held",
+       [](World& w) {
+         w.broodOrNew().egg =
+             std::make_shared<Egg>(Egg{300, 80, 0, std::nullopt, Egg::Place::held});
+       }},
+      {"NaN spark",
+       [](World& w) {
+         w.emitMarker(Spark::Style::heart, 10, 10);
+         w.sparks.back().vx = std::nan("");
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    RecordingHost host;
+    CoreInstance core(host);
+    core.initialize();
+    ASSERT_EQ(core.start(1000, 600, 5), 1);
+    row.spoil(core.controller()->w);
+    host.OUTPUT = {1, 2, 3};
+    EXPECT_EQ(core.save(), 0);
+    EXPECT_EQ(host.OUTPUT, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(host.count("writeOutput"), 0u);
+  }
+}
+
+TEST(CoreInstanceStart, ARefusedStartLeavesTheRunningGamesSaveTextAsItWas) {
+  RecordingHost host;
+  CoreInstance core(host);
+  core.initialize();
+  ASSERT_EQ(core.start(1000, 600, 5), 1);
+  core.tick(0.1);
+  ASSERT_EQ(core.save(), 1);
+  const std::string before = host.outputText();
+  for (const std::string& input : {std::string("{\"version\":3}"), before.substr(1), before}) {
+    host.setInput(input);
+    EXPECT_EQ(core.start(2000, 900, 6), 0);
+    host.INPUT.clear();
+    ASSERT_EQ(core.save(), 1);
+    EXPECT_EQ(host.outputText(), before);
+  }
 }
 
 TEST(CoreInstance, RunningGameAnswersWithoutDrawing) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/world/world.h"
+
+namespace brisvale {
+
+// A world in which every optional property holds a value: a legacy with an
+// heir, a brood with nest, falling nest, egg and gift id, talents with every
+// list and a work with an item, a ledger with a pending gift, a lineage name;
+// it holds -0, a subnormal and 0.1. It need not make sense as a game.
+World fullFixtureWorld();
+
+// A world in which no optional property holds a value: the ground and a hero
+// that stands on nothing, without brood, talents, ledger, name or growth count.
+World bareFixtureWorld();
+
+// A 1920 x 1040 world from the seed with three raised ledges, run for the
+// given game seconds in fixed steps, with a stone dropped every 40 s.
+World longRunWorld(uint64_t seed, double seconds);
+
+// Advances the world by the given game seconds in fixed steps of 1/60 s,
+// dropping a stone whenever the clock passes a multiple of 40 s.
+void runWorld(World& world, double seconds);
+
+}  // namespace brisvale
