@@ -28,17 +28,18 @@ struct Options {
   double width = 1920;
   double height = 1040;
   double seconds = 10;
-  std::string savePath;
+  std::string saveIn;   // the save text to start from
+  std::string saveOut;  // where the save text after the run goes
   double scale = 1;
   std::vector<std::pair<int32_t, std::string>> pngs;  // layer, file
   std::vector<Drop> drops;                            // in the order given
 };
 
 [[noreturn]] void usage() {
-  std::fprintf(
-      stderr,
-      "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
-      "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S] [--drop X,Y,R@T]...\n");
+  std::fprintf(stderr,
+               "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
+               "[--save-in FILE] [--save-out FILE] [--png scene|profile|guide=FILE]... [--scale S] "
+               "[--drop X,Y,R@T]...\n");
   std::exit(2);
 }
 
@@ -77,8 +78,10 @@ Options parse(int argc, char** argv) {
         o.height = std::stod(value);
       else if (arg == "--seconds")
         o.seconds = std::stod(value);
-      else if (arg == "--save")
-        o.savePath = value;
+      else if (arg == "--save-in")
+        o.saveIn = value;
+      else if (arg == "--save-out")
+        o.saveOut = value;
       else if (arg == "--scale")
         o.scale = std::stod(value);
       else if (arg == "--png")
@@ -150,10 +153,10 @@ int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
 
   Bytes saveText;
-  if (!options.savePath.empty()) {
-    std::ifstream in(options.savePath, std::ios::binary);
+  if (!options.saveIn.empty()) {
+    std::ifstream in(options.saveIn, std::ios::binary);
     if (!in) {
-      std::fprintf(stderr, "brisvale-world: cannot read %s\n", options.savePath.c_str());
+      std::fprintf(stderr, "brisvale-world: cannot read %s\n", options.saveIn.c_str());
       return 1;
     }
     saveText.assign(std::istreambuf_iterator<char>(in), {});
@@ -186,6 +189,21 @@ int main(int argc, char** argv) {
   }
 
   printSummary(world);
+
+  if (!options.saveOut.empty()) {
+    const Bytes text = callSave(bridge);
+    if (text.empty()) {
+      std::fprintf(stderr, "brisvale-world: the game refused to save\n");
+      return 1;
+    }
+    std::ofstream out(options.saveOut, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(text.data()),
+              static_cast<std::streamsize>(text.size()));
+    if (!out.flush()) {
+      std::fprintf(stderr, "brisvale-world: cannot write %s\n", options.saveOut.c_str());
+      return 1;
+    }
+  }
 
   for (const auto& [layer, path] : options.pngs) {
     const std::string error =
