@@ -139,11 +139,15 @@ void runWorld(World& world, double seconds) {
   }
 }
 
-World longRunWorld(uint64_t seed, double seconds) {
-  World world = World::init(1920, 1040, seed);
+void addRaisedLedges(World& world) {
   addLedge(world, 200, 700, 260);
   addLedge(world, 1100, 1500, 420, true);
   addLedge(world, 1400, 1920, 150);
+}
+
+World longRunWorld(uint64_t seed, double seconds) {
+  World world = World::init(1920, 1040, seed);
+  addRaisedLedges(world);
   runWorld(world, seconds);
   return world;
 }

@@ -16,7 +16,10 @@ World fullFixtureWorld();
 // that stands on nothing, without brood, talents, ledger, name or growth count.
 World bareFixtureWorld();
 
-// A 1920 x 1040 world from the seed with three raised ledges, run for the
+// Adds three raised ledges (two of grass, one of rock) to a 1920 x 1040 world.
+void addRaisedLedges(World& world);
+
+// A 1920 x 1040 world from the seed with the three raised ledges, run for the
 // given game seconds in fixed steps, with a stone dropped every 40 s.
 World longRunWorld(uint64_t seed, double seconds);
 
