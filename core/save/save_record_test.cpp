@@ -12,7 +12,7 @@
 namespace brisvale {
 namespace {
 
-const Uuid outgoingId = *Uuid::parse("6BA7B810-9DAD-41D1-80B4-00C04FD430C8");
+const Uuid outgoingId = fixtureOutgoing();
 
 std::string fixtureText() {
   static const std::string text = [] {

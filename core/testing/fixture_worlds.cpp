@@ -97,7 +97,7 @@ World fullFixtureWorld() {
   talents.lastHeight = 1040;
 
   GiftLedger& gifts = world.gifts.emplace();
-  gifts.sent = {uuidOf("6BA7B810-9DAD-41D1-80B4-00C04FD430C8")};
+  gifts.sent = {fixtureOutgoing()};
   gifts.received = {uuidOf("00000000-0000-4000-8000-000000000001")};
   gifts.pending = GiftLedger::Pending{uuidOf("11111111-2222-4333-8444-555555555555"),
                                       Url{"file:///C:/Users/a%20b/Desktop/"},
@@ -113,6 +113,16 @@ World fullFixtureWorld() {
   world.newborn = 0.1;
   world.nextTrip = 90.25;
   world.nextExit = 24;
+  return world;
+}
+
+Uuid fixtureOutgoing() { return uuidOf("6BA7B810-9DAD-41D1-80B4-00C04FD430C8"); }
+
+World validFixtureWorld() {
+  World world = fullFixtureWorld();
+  world.legacy.reset();
+  world.gifts->pending.reset();
+  world.animals[0]->hero = true;
   return world;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/support/uuid.h"
 #include "core/world/world.h"
 
 namespace brisvale {
@@ -11,6 +12,12 @@ namespace brisvale {
 // list and a work with an item, a ledger with a pending gift, a lineage name;
 // it holds -0, a subnormal and 0.1. It need not make sense as a game.
 World fullFixtureWorld();
+
+// The full fixture made a world that start accepts: no legacy, the sheep as
+// hero, no pending gift; its ledger's sent identifier is fixtureOutgoing.
+World validFixtureWorld();
+// A gift identifier listed as sent in the full and valid fixtures.
+Uuid fixtureOutgoing();
 
 // A world in which no optional property holds a value: the ground and a hero
 // that stands on nothing, without brood, talents, ledger, name or growth count.
