@@ -58,6 +58,9 @@ int32_t CoreInstance::start(double width, double height, uint64_t seed) {
 
   World world = saved ? std::move(*saved->world)
                       : World::init(width, height, seed != 0 ? seed : randomSeed(host_));
+  // A saved ground may end up to 0.01 from the width; the gates need it exact
+  // and resize keeps only an exact end.
+  if (saved) world.ground().end = world.width;
   world.resize(width, height);
   // A game never starts with a drag or a held egg.
   if (world.dragging) world.dropHero();
