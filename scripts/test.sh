@@ -39,5 +39,5 @@ mkdir "$runs/native" "$runs/windows"
 # Relative paths: the Windows program sees the folder through Wine's drive Z.
 (cd "$runs/windows" && "$root/scripts/wine-run.sh" "$root/build/windows/tools/brisvale-save-runs.exe" .)
 diff -r "$runs/native" "$runs/windows"
-ls "$runs/native" | wc -l | xargs printf '%s save texts identical\n'
+ls "$runs/native" | wc -l | xargs printf '%s files identical (save texts and the math probe)\n'
 rm -rf "$runs"
