@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/support/checked.h"
+#include "core/support/portable_math.h"
 #include "core/world/world.h"
 
 namespace brisvale {
@@ -13,7 +14,7 @@ constexpr double rageSpeed = 305;
 constexpr double rageCheckInterval = 30;
 constexpr double killReach = 36;
 
-double distance(const Animal& a, double x, double y) { return std::hypot(a.x - x, a.y - y); }
+double distance(const Animal& a, double x, double y) { return hypotOf(a.x - x, a.y - y); }
 
 void land(Animal& animal, const Ledge& ledge) {
   animal.landed = ledge.id;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/support/checked.h"
+#include "core/support/portable_math.h"
 #include "core/world/gravity.h"
 #include "core/world/world.h"
 
@@ -36,7 +37,7 @@ void breakEgg(World& w, Brood& b, double floorY) {
 
   const std::vector<Animal*> onlookers = w.onScreenAnimals();
   for (Animal* onlooker : onlookers) {
-    if (std::hypot(onlooker->x - eggX, onlooker->y - floorY) > onlookerRange) continue;
+    if (hypotOf(onlooker->x - eggX, onlooker->y - floorY) > onlookerRange) continue;
     onlooker->incoming = false;
     onlooker->startle(w, eggX, 2.25);
   }
@@ -71,12 +72,12 @@ void stepFallingEgg(World& w, Brood& b, double dt) {
     }
     const double side = h->x <= egg.x ? 1 : -1;
     const double lookAhead =
-        std::min({landing, 0.19, std::hypot(egg.x - h->x, startY - h->y) / diveSpeed});
+        std::min({landing, 0.19, hypotOf(egg.x - h->x, startY - h->y) / diveSpeed});
     const double aimX = egg.x - 17 * side;
     const double aimY = std::max(floorY, fallenY(egg.y, egg.vy, lookAhead)) + 10;
     const double dx = aimX - h->x;
     const double dy = aimY - h->y;
-    const double k = std::min(s * diveSpeed / std::max(std::hypot(dx, dy), 0.001), 1.0);
+    const double k = std::min(s * diveSpeed / std::max(hypotOf(dx, dy), 0.001), 1.0);
     const double oldX = h->x;
     const double oldY = h->y;
     h->x = std::max(28.0, std::min(h->x + dx * k, w.width - 28));
@@ -92,7 +93,7 @@ void stepFallingEgg(World& w, Brood& b, double dt) {
     const double my = (h->y - oldY) - (egg.y - startY);
     const double t =
         std::clamp(-(rx * mx + ry * my) / std::max(mx * mx + my * my, 0.0001), 0.0, 1.0);
-    if (std::hypot(rx + t * mx, ry + t * my) <= catchReach) {
+    if (hypotOf(rx + t * mx, ry + t * my) <= catchReach) {
       h->y = std::max(h->y, 41.0);
       egg.setPlace(Egg::Place::carried);
       egg.vy = 0;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/support/portable_math.h"
 #include "core/world/animal.h"
 #include "core/world/talents.h"
 #include "core/world/world.h"
@@ -116,7 +117,7 @@ bool foxUncovers(Talents& t, World& world, Animal& fox, Ledge& ledge, double dt)
   const Site* nearest = nullptr;
   double best = 0;
   for (const Site& cache : t.caches) {
-    const double d = std::hypot(cache.x - fox.x, cache.y - fox.y);
+    const double d = hypotOf(cache.x - fox.x, cache.y - fox.y);
     if (!nearest || d < best) {
       nearest = &cache;
       best = d;

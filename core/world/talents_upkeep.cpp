@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "core/support/portable_math.h"
 #include "core/world/world.h"
 
 namespace brisvale {
@@ -113,7 +114,7 @@ void World::stepTalents(double dt) {
     }
     if (nest && age > 1.45 && nest->pieces >= 1 && nest->wool < nestWoolLimit) {
       const double goalY = nest->y + 11;
-      const double d = std::hypot(nest->x - tuft.x, goalY - tuft.y);
+      const double d = hypotOf(nest->x - tuft.x, goalY - tuft.y);
       if (d < 6) {
         ++nest->wool;
         t.tufts.erase(t.tufts.begin() + static_cast<std::ptrdiff_t>(i));
