@@ -9,6 +9,8 @@ bool World::eggIsHeld() const {
 void World::releaseEgg() {
   if (!eggIsHeld()) return;
   Brood& b = *brood;
+  // dropEgg leaves a held egg alone, so the hold ends first.
+  b.egg->setPlace(Egg::Place::falling);
   b.egg->vy = 0;
   b.returning = false;
   b.setAct(BroodAct::idle);

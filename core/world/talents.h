@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -79,6 +80,10 @@ struct Talents {
   // animal's step, so its ordinary behaviour is skipped.
   bool step(World& world, Animal& animal, double dt);
 };
+
+// The case names of Talents::Activity in case order.
+inline constexpr std::array<std::string_view, 6> activityCaseNames = {
+    "digging", "dozing", "shedding", "hiding", "uncovering", "howling"};
 
 // The case name, as written in save text and developer output.
 std::string_view caseName(Talents::Activity activity);
