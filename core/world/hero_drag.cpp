@@ -38,7 +38,8 @@ void World::grabHero(double x, double y) {
 
 void World::dragHero(double x, double y) {
   Animal* h = hero();
-  if (!dragging || !h) return;
+  // A point that is not finite would poison the hero's position for good.
+  if (!dragging || !h || !std::isfinite(x) || !std::isfinite(y)) return;
   if (std::abs(x - h->x) > 2) h->face = x > h->x ? 1 : -1;
   h->x = std::clamp(x, 32.0, std::max(32.0, width - 32));
   h->y = std::clamp(y, groundY, std::max(groundY, height - 83));

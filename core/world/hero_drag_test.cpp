@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/world/world.h"
@@ -71,6 +73,16 @@ TEST(HeroDrag, DragWithoutAGrabOrAHeroChangesNothing) {
   world.dragHero(600, 300);
   EXPECT_EQ(hero.x, 400);
   EXPECT_EQ(hero.y, 24);
+
+  world.grabHero(500, 300);
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  for (const auto& [x, y] : {std::pair{nan, 200.0}, std::pair{600.0, nan}, std::pair{inf, 200.0},
+                             std::pair{600.0, -inf}}) {
+    world.dragHero(x, y);
+    EXPECT_EQ(hero.x, 500);
+    EXPECT_EQ(hero.y, 300);
+  }
 
   World empty = bareWorld(1000, 600);
   empty.grabHero(300, 300);
