@@ -21,6 +21,8 @@ std::string repeat(const std::string& piece, int times) {
 const std::string tenChinese = "一二三四五六七八九十";
 // A character of 12 bytes: a Chinese letter with three 3-byte combining marks.
 const std::string twelveBytes = "名\u1AB0\u1AB0\u1AB0";
+// A letter with six combining marks: 13 bytes.
+const std::string markedLetter = "a\u0301\u0301\u0301\u0301\u0301\u0301";
 
 TEST(LineageName, CheckTrimsTheEndsAndRefusesWhatBreaksTheLimits) {
   struct Case {
@@ -38,8 +40,7 @@ TEST(LineageName, CheckTrimsTheEndsAndRefusesWhatBreaksTheLimits) {
       {"eleven Chinese", tenChinese + "龙", std::nullopt},
       {"ten Chinese inside much whitespace", repeat("\u3000", 40) + tenChinese + repeat(" ", 200),
        tenChinese},
-      {"ten letters with six marks each, 130 bytes", repeat("a" + repeat("\u0301", 6), 10),
-       std::nullopt},
+      {"ten letters with six marks each, 130 bytes", repeat(markedLetter, 10), std::nullopt},
       {"ten characters of 120 bytes", repeat(twelveBytes, 10), repeat(twelveBytes, 10)},
       {"ten characters of 122 bytes", repeat(twelveBytes, 10) + "\u0301", std::nullopt},
       {"ten flags", repeat("\U0001F1E8\U0001F1F3", 10), repeat("\U0001F1E8\U0001F1F3", 10)},
@@ -105,10 +106,9 @@ TEST(LineageName, DefaultUntilRenamedAndBackAfterAnEmptyName) {
 }
 
 TEST(LineageName, EveryRefusalKeepsTheOldName) {
-  const std::vector<std::string> refused = {
-      tenChinese + "龙", repeat("a" + repeat("\u0301", 6), 10),
-      "小\t龙",          "小\u200D龙",
-      "小\u202E龙",      "小龙\xFF"};
+  const std::vector<std::string> refused = {tenChinese + "龙", repeat(markedLetter, 10),
+                                            "小\t龙",          "小\u200D龙",
+                                            "小\u202E龙",      "小龙\xFF"};
   for (const auto& name : refused) {
     SCOPED_TRACE(name);
     World world = bareWorld();
