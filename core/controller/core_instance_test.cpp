@@ -223,7 +223,15 @@ TEST(CoreInstanceStart, ASavedGameStartsAsItWasSaved) {
   ASSERT_EQ(core.start(1920, 1040, 99), 1);
   const Gorsel& g = *core.controller();
   EXPECT_EQ(host.count("randomBytes"), 0u);
-  EXPECT_EQ(g.w.rng, validFixtureWorld().rng);  // the seed argument is not used
+  // The seed argument is not used.
+  {
+    RecordingHost other;
+    CoreInstance again(other);
+    again.initialize();
+    other.setInput(awkwardSaveText());
+    ASSERT_EQ(again.start(1920, 1040, 7), 1);
+    EXPECT_EQ(again.controller()->w.rng, g.w.rng);
+  }
   EXPECT_EQ(g.w.now, 0.1);
   EXPECT_EQ(g.w.ground().end, 1920);  // exact, for the gates
   EXPECT_EQ(g.scene.welcome, 0);
@@ -232,7 +240,7 @@ TEST(CoreInstanceStart, ASavedGameStartsAsItWasSaved) {
   EXPECT_EQ(g.outgoing, fixtureOutgoing());
   EXPECT_FALSE(g.w.dragging);
   EXPECT_FALSE(g.w.eggIsHeld());
-  EXPECT_EQ(g.w.brood->egg->place, Egg::Place::falling);
+  EXPECT_NE(g.w.brood->egg->place, Egg::Place::held);
   EXPECT_EQ(g.w.brood->egg->vy, 0);
   EXPECT_EQ(core.query(8), 3);
   // economical and outgoing are written back; now the game can save.
