@@ -309,6 +309,36 @@ TEST(CoreInstanceStart, SavedRestartedAndRunOnEqualsOneUnbrokenRun) {
   }
 }
 
+// Ids that name nothing read as absent: a save holding each of them starts,
+// runs a minute and saves again.
+TEST(CoreInstanceStart, DanglingIdsStartAndRun) {
+  World withHero = validFixtureWorld();
+  withHero.animals[0]->landed = 999;
+  withHero.animals[0]->target = 998;
+  withHero.animals[1]->flight = 997;
+  withHero.animals[1]->landed = 996;
+  withHero.brood->nest->support = 995;
+  withHero.brood->fallingNest->nest.support = 994;
+  withHero.brood->witnesses = {993, 3};
+  withHero.talents->owner = 992;
+  withHero.talents->pack = {991};
+  withHero.talents->prey = 990;
+  World withLegacy = validFixtureWorld();
+  withLegacy.animals[0]->hero = false;
+  withLegacy.brood->egg = nullptr;
+  withLegacy.legacy = Legacy{320, 40, 989, 1.5};
+  for (const World* world : {&withHero, &withLegacy}) {
+    RecordingHost host;
+    CoreInstance core(host);
+    core.initialize();
+    host.setInput(writeSaveText({*world, 0, false, fixtureOutgoing()}).value());
+    ASSERT_EQ(core.start(1920, 1040, 0), 1);
+    for (int i = 0; i < 60 * 60; ++i) core.tick(1.0 / 60);
+    EXPECT_NEAR(core.query(18), 60.1, 1e-6);
+    EXPECT_EQ(core.save(), 1);
+  }
+}
+
 TEST(CoreInstance, RunningGameAnswersWithoutDrawing) {
   RecordingHost host;
   CoreInstance core(host);
