@@ -361,6 +361,11 @@ TEST(CoreInstance, RunningGameAnswersWithoutDrawing) {
   EXPECT_NEAR(core.query(18), 7.0 / 60, 1e-12);
   EXPECT_EQ(core.query(26), 0);
   EXPECT_EQ(core.query(-1), 0);
+  EXPECT_EQ(core.event(22, 1, 1), 0);
+  EXPECT_EQ(core.event(-1, 1, 1), 0);
+  EXPECT_EQ(core.event(13, 2, 0), 1);
+  EXPECT_EQ(core.query(21), 2);
+  EXPECT_TRUE(host.calls.empty());
 }
 
 }  // namespace
