@@ -11,14 +11,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-30}"
 build="$root/build/fuzz"
-sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 \
-  -DCMAKE_C_FLAGS="$sanitizers" -DCMAKE_CXX_FLAGS="$sanitizers" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DBUILD_TESTING=OFF -DBRISVALE_FUZZ=ON >/dev/null
-cmake --build "$build" --target brisvale_start_fuzz -j4
+"$root/scripts/fuzz-build.sh" brisvale_start_fuzz
 
 "$root/scripts/start-fuzz-seeds.sh"
 # The seeds stay as they are; what the run finds goes to a folder of its own.
