@@ -313,3 +313,44 @@ TEST(GorselEvent, RenamingGoesThroughTheHerosLine) {
 
 }  // namespace
 }  // namespace brisvale
+
+namespace brisvale {
+namespace {
+
+// Finite but absurd pointer positions reach the editor, the drag and the egg
+// unchecked; every brush must take them without ending the game.
+TEST(GorselEvent, FarPointsThroughEveryBrushAndGrab) {
+  const double far[] = {1e300, -1e300, 1e15, -1e15, 65536.5, -0.0};
+  for (const Brush brush : allBrushes) {
+    for (const double x : far) {
+      for (const double y : far) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(brush)) + " " + std::to_string(x) + " " +
+                     std::to_string(y));
+        RecordingHost host;
+        Gorsel g(host, familyGame(), brush);
+        addLedge(g.w, 100, 400, 200, true);
+        addStone(g.w, 300, 300, 20);
+        ASSERT_EQ(g.event(0, 1, 0), 1);
+        ASSERT_EQ(g.event(2, 250, 200), 1);
+        EXPECT_EQ(g.event(4, x, y), 1);
+        EXPECT_EQ(g.event(5, x, y), 1);
+        EXPECT_EQ(g.event(2, x, y), 1);
+        EXPECT_EQ(g.event(5, -x, y), 1);
+        EXPECT_EQ(g.event(7, 0, 0), 1);
+        EXPECT_EQ(g.event(8, 0, 0), 1);
+        ASSERT_EQ(g.event(0, 0, 0), 1);
+        EXPECT_EQ(g.event(2, 500, 40), 1);
+        EXPECT_EQ(g.event(4, x, y), 1);
+        EXPECT_EQ(g.event(5, x, y), 1);
+        EXPECT_EQ(g.event(3, 600, 40), g.w.canTakeEgg() ? 1 : 0);
+        g.event(4, x, y);
+        g.event(5, x, y);
+        for (int i = 0; i < 30; ++i) g.tick(1.0 / 60);
+        EXPECT_TRUE(writeSaveText({g.w, 0, false, std::nullopt}).has_value());
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brisvale
