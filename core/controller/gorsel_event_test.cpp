@@ -137,6 +137,21 @@ TEST(GorselEvent, EveryCodeActsOrIsRefusedWithItsStatus) {
       {"a tool command outside the editor", noSetup, 6, 2, 0, 1, nullptr},
       {"a tool command in the editor", openEditor, 6, 2, 0, 1,
        [](Gorsel& g) { EXPECT_EQ(g.editor.tool, Brush::drop); }},
+      {"tool command 5 while a stroke is drawn",
+       [](Gorsel& g) {
+         openEditor(g);
+         g.editor.tool = Brush::stone;
+         g.editor.begin(200, 300);
+         g.editor.end(450, 300);
+         ASSERT_EQ(g.w.ledges.size(), 2u);
+         g.editor.begin(100, 400);
+       },
+       6, 5, 0, 1,
+       [](Gorsel& g) {
+         EXPECT_FALSE(g.editor.start);
+         EXPECT_EQ(g.w.ledges.size(), 1u);
+         EXPECT_EQ(g.editor.redoStack.size(), 1u);
+       }},
       {"tool command 7 closes the editor", openEditor, 6, 7, 0, 1,
        [](Gorsel& g) { EXPECT_FALSE(g.editing); }},
       {"tool command 2.9 is 2", openEditor, 6, 2.9, 0, 1,
