@@ -20,6 +20,9 @@ done
 step "fuzz: save reader"
 "$root/scripts/fuzz-save-reader.sh" 30
 
+step "fuzz: start"
+"$root/scripts/fuzz-start.sh" 30
+
 step "build and test: windows (under Wine)"
 cmake --preset windows >/dev/null
 cmake --build --preset windows

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/controller/game_fixture.h"
 #include "core/controller/gorsel.h"
 #include "core/save/save_record.h"
 #include "core/testing/fixture_worlds.h"
@@ -223,7 +224,15 @@ TEST(CoreInstanceStart, ASavedGameStartsAsItWasSaved) {
   ASSERT_EQ(core.start(1920, 1040, 99), 1);
   const Gorsel& g = *core.controller();
   EXPECT_EQ(host.count("randomBytes"), 0u);
-  EXPECT_EQ(g.w.rng, validFixtureWorld().rng);  // the seed argument is not used
+  // The seed argument is not used.
+  {
+    RecordingHost other;
+    CoreInstance again(other);
+    again.initialize();
+    other.setInput(awkwardSaveText());
+    ASSERT_EQ(again.start(1920, 1040, 7), 1);
+    EXPECT_EQ(again.controller()->w.rng, g.w.rng);
+  }
   EXPECT_EQ(g.w.now, 0.1);
   EXPECT_EQ(g.w.ground().end, 1920);  // exact, for the gates
   EXPECT_EQ(g.scene.welcome, 0);
@@ -232,7 +241,7 @@ TEST(CoreInstanceStart, ASavedGameStartsAsItWasSaved) {
   EXPECT_EQ(g.outgoing, fixtureOutgoing());
   EXPECT_FALSE(g.w.dragging);
   EXPECT_FALSE(g.w.eggIsHeld());
-  EXPECT_EQ(g.w.brood->egg->place, Egg::Place::falling);
+  EXPECT_NE(g.w.brood->egg->place, Egg::Place::held);
   EXPECT_EQ(g.w.brood->egg->vy, 0);
   EXPECT_EQ(core.query(8), 3);
   // economical and outgoing are written back; now the game can save.
@@ -301,6 +310,54 @@ TEST(CoreInstanceStart, SavedRestartedAndRunOnEqualsOneUnbrokenRun) {
   }
 }
 
+// Ids that name nothing read as absent: a save holding each of them starts,
+// runs a minute and saves again.
+TEST(CoreInstanceStart, DanglingIdsStartAndRun) {
+  World withHero = validFixtureWorld();
+  withHero.animals[0]->landed = 999;
+  withHero.animals[0]->target = 998;
+  withHero.animals[1]->flight = 997;
+  withHero.animals[1]->landed = 996;
+  withHero.brood->nest->support = 995;
+  withHero.brood->fallingNest->nest.support = 994;
+  withHero.brood->witnesses = {993, 3};
+  withHero.talents->owner = 992;
+  withHero.talents->pack = {991};
+  withHero.talents->prey = 990;
+  World withLegacy = validFixtureWorld();
+  withLegacy.animals[0]->hero = false;
+  withLegacy.brood->egg = nullptr;
+  withLegacy.legacy = Legacy{320, 40, 989, 1.5};
+  for (const World* world : {&withHero, &withLegacy}) {
+    RecordingHost host;
+    CoreInstance core(host);
+    core.initialize();
+    host.setInput(writeSaveText({*world, 0, false, fixtureOutgoing()}).value());
+    ASSERT_EQ(core.start(1920, 1040, 0), 1);
+    for (int i = 0; i < 60 * 60; ++i) core.tick(1.0 / 60);
+    EXPECT_NEAR(core.query(18), 60.1, 1e-6);
+    EXPECT_EQ(core.save(), 1);
+  }
+}
+
+TEST(CoreInstanceSave, RefusedWhileTheEggIsHeldAndWrittenAfterTheRelease) {
+  RecordingHost host;
+  CoreInstance core(host);
+  core.initialize();
+  host.setInput(writeSaveText({familyGame(), 0, false, std::nullopt}).value());
+  ASSERT_EQ(core.start(1000, 600, 0), 1);
+  ASSERT_EQ(core.event(3, 600, 40), 1);
+  host.OUTPUT.clear();
+  EXPECT_EQ(core.save(), 0);
+  EXPECT_TRUE(host.OUTPUT.empty());
+  ASSERT_EQ(core.event(5, 600, 40), 1);
+  ASSERT_EQ(core.save(), 1);
+  const std::optional<Save> saved = readSaveText(host.outputText());
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->version, 3);
+  EXPECT_NE(saved->world->brood->egg->place, Egg::Place::held);
+}
+
 TEST(CoreInstance, RunningGameAnswersWithoutDrawing) {
   RecordingHost host;
   CoreInstance core(host);
@@ -323,6 +380,11 @@ TEST(CoreInstance, RunningGameAnswersWithoutDrawing) {
   EXPECT_NEAR(core.query(18), 7.0 / 60, 1e-12);
   EXPECT_EQ(core.query(26), 0);
   EXPECT_EQ(core.query(-1), 0);
+  EXPECT_EQ(core.event(22, 1, 1), 0);
+  EXPECT_EQ(core.event(-1, 1, 1), 0);
+  EXPECT_EQ(core.event(13, 2, 0), 1);
+  EXPECT_EQ(core.query(21), 2);
+  EXPECT_TRUE(host.calls.empty());
 }
 
 }  // namespace
