@@ -10,12 +10,6 @@ namespace {
 
 constexpr double dt = 1.0 / 60;
 
-Animal& put(World& world, Species species, double x, const Ledge& ledge) {
-  Animal& animal = world.spawn(species, x, ledge, false);
-  animal.x = x;
-  return animal;
-}
-
 // Both ground gates shut for the emigration tests: timers far from running out.
 World emigrationWorld(double width = 1920) {
   World world = bareWorld(width);
@@ -28,7 +22,7 @@ TEST(Emigration, NeedsMoreThanFourCandidatesButAlwaysRedrawsTheTimer) {
   for (const int n : {4, 5}) {
     SCOPED_TRACE(n);
     World world = emigrationWorld();
-    for (int i = 0; i < n; ++i) put(world, Species::sheep, 300 + 100 * i, world.ground());
+    for (int i = 0; i < n; ++i) world.spawn(Species::sheep, 300 + 100 * i, world.ground(), false);
     const Stream before = world.rng;
     world.stepMigration(dt);
     EXPECT_EQ(world.rng, advanced(before, n == 5 ? 2 : 1));
@@ -43,16 +37,16 @@ TEST(Emigration, NeedsMoreThanFourCandidatesButAlwaysRedrawsTheTimer) {
 TEST(Emigration, OnlyOrdinaryAnimalsOnALedgeAtAScreenEdgeQualify) {
   World world = emigrationWorld();
   Ledge& middle = addLedge(world, 500, 900, 200);
-  for (int i = 0; i < 5; ++i) put(world, Species::rabbit, 600 + 10 * i, middle);
-  Animal& hero = put(world, Species::dragon, 100, world.ground());
+  for (int i = 0; i < 5; ++i) world.spawn(Species::rabbit, 600 + 10 * i, middle, false);
+  Animal& hero = world.spawn(Species::dragon, 100, world.ground(), false);
   hero.hero = true;
-  Animal& heir = put(world, Species::deer, 200, world.ground());
+  Animal& heir = world.spawn(Species::deer, 200, world.ground(), false);
   world.legacy = Legacy{200, 24, heir.id, 0};
-  put(world, Species::deer, 300, world.ground()).incoming = true;
-  Animal& flying = put(world, Species::fox, 400, world.ground());
+  world.spawn(Species::deer, 300, world.ground(), false).incoming = true;
+  Animal& flying = world.spawn(Species::fox, 400, world.ground(), false);
   flying.landed.reset();
-  put(world, Species::sheep, 500, world.ground());
-  put(world, Species::sheep, 600, world.ground());
+  world.spawn(Species::sheep, 500, world.ground(), false);
+  world.spawn(Species::sheep, 600, world.ground(), false);
   const Stream before = world.rng;
   world.stepMigration(dt);
   EXPECT_EQ(world.rng, advanced(before, 1));  // two candidates: nobody leaves
@@ -72,7 +66,7 @@ TEST(Emigration, TheLeaverFacesItsWayOut) {
     const Ledge& ledge =
         c.end == 1920 && c.x == 0 ? world.ground() : addLedge(world, c.x, c.end, 200);
     for (int i = 0; i < 5; ++i) {
-      Animal& animal = put(world, Species::sheep, c.at, ledge);
+      Animal& animal = world.spawn(Species::sheep, c.at, ledge, false);
       animal.wait = 3;
       animal.face = -c.face;
     }
@@ -91,7 +85,7 @@ TEST(Emigration, TheLeaverFacesItsWayOut) {
 TEST(Emigration, WaitsForItsTimer) {
   World world = emigrationWorld();
   world.nextExit = 2 * dt;
-  for (int i = 0; i < 6; ++i) put(world, Species::sheep, 300 + 100 * i, world.ground());
+  for (int i = 0; i < 6; ++i) world.spawn(Species::sheep, 300 + 100 * i, world.ground(), false);
   const Stream before = world.rng;
   world.stepMigration(dt);
   EXPECT_EQ(world.rng, before);
@@ -105,7 +99,7 @@ World gateWorld(double end, size_t residents, double residentX = 200) {
   world.nextExit = 1000;
   Ledge& ledge = addLedge(world, 0, end, 300);
   ledge.rightWait = 1000;
-  for (size_t i = 0; i < residents; ++i) put(world, Species::rabbit, residentX, ledge);
+  for (size_t i = 0; i < residents; ++i) world.spawn(Species::rabbit, residentX, ledge, false);
   return world;
 }
 
@@ -136,7 +130,7 @@ TEST(Immigration, TheGroundCapFollowsTheWidth) {
       world.nextExit = 1000;
       world.ground().rightWait = 1000;
       for (size_t i = 0; i < residents; ++i)
-        put(world, Species::sheep, c.width / 2, world.ground());
+        world.spawn(Species::sheep, c.width / 2, world.ground(), false);
       world.stepMigration(dt);
       EXPECT_EQ(world.migrations, residents < c.cap ? 1 : 0);
     }
@@ -178,7 +172,8 @@ TEST(Immigration, AResidentAtTheGateHoldsItOpenWithoutDraws) {
 TEST(Immigration, ThirtyAnimalsCloseEveryGate) {
   World world = bareWorld();
   world.nextExit = 1000;
-  for (int i = 0; i < 30; ++i) put(world, Species::rabbit, 900, *world.ledges[0]).landed.reset();
+  for (int i = 0; i < 30; ++i)
+    world.spawn(Species::rabbit, 900, *world.ledges[0], false).landed.reset();
   world.stepMigration(dt);
   EXPECT_EQ(world.migrations, 0);
 }
@@ -193,8 +188,8 @@ TEST(Immigration, PredatorsComeOnlyToABusyLedgeOfGrazers) {
     SCOPED_TRACE(testing::Message() << c.grazers << " grazers, " << c.hunters << " hunters");
     World world = gateWorld(2000, 0);
     Ledge& ledge = *world.ledges[1];
-    for (size_t i = 0; i < c.grazers; ++i) put(world, Species::deer, 900, ledge);
-    for (size_t i = 0; i < c.hunters; ++i) put(world, Species::wolf, 900, ledge);
+    for (size_t i = 0; i < c.grazers; ++i) world.spawn(Species::deer, 900, ledge, false);
+    for (size_t i = 0; i < c.hunters; ++i) world.spawn(Species::wolf, 900, ledge, false);
     const Stream before = world.rng;
     world.stepMigration(dt);
     EXPECT_EQ(world.rng, advanced(before, c.draws));
@@ -243,7 +238,7 @@ TEST(Immigration, AClosedGateKeepsItsTimer) {
 TEST(Migration, AWorldWithoutSpawnsNeverMigrates) {
   World world = bareWorld();
   world.nextExit = dt / 2;
-  for (int i = 0; i < 6; ++i) put(world, Species::sheep, 300 + 100 * i, world.ground());
+  for (int i = 0; i < 6; ++i) world.spawn(Species::sheep, 300 + 100 * i, world.ground(), false);
   for (int i = 0; i < 600; ++i) world.step(dt);
   EXPECT_EQ(world.nextExit, dt / 2);
   EXPECT_EQ(world.migrations, 0);

@@ -6,13 +6,6 @@
 namespace brisvale {
 namespace {
 
-// An animal on the ledge at x; spawning draws, so tests copy the stream after.
-Animal& put(World& world, Species species, double x, const Ledge& ledge, bool hero = false) {
-  Animal& animal = world.spawn(species, x, ledge, hero);
-  animal.x = x;
-  return animal;
-}
-
 void kill(Animal& animal) { animal.stamina = 0; }
 
 TEST(Reaping, TheDeadBecomeMeatOnScreenAndFeathersEverywhere) {
@@ -23,8 +16,8 @@ TEST(Reaping, TheDeadBecomeMeatOnScreenAndFeathersEverywhere) {
   for (const Case c : {Case{1925, false}, Case{1920, true}, Case{0, true}, Case{-0.5, false}}) {
     SCOPED_TRACE(c.x);
     World world = bareWorld();
-    put(world, Species::dragon, 500, world.ground(), true);
-    Animal& dead = put(world, Species::sheep, c.x, world.ground());
+    world.spawn(Species::dragon, 500, world.ground(), true);
+    Animal& dead = world.spawn(Species::sheep, c.x, world.ground(), false);
     dead.y = 30;
     kill(dead);
     const Stream before = world.rng;
@@ -64,8 +57,8 @@ TEST(Reaping, TheLivingGoOnlyBeyondTheMarginAndAreCounted) {
         Case{1952.5, true, true, 1}, Case{-40, false, true, 0}, Case{2000, false, true, 0}}) {
     SCOPED_TRACE(c.x);
     World world = bareWorld();
-    put(world, Species::dragon, 500, world.ground(), true);
-    Animal& animal = put(world, Species::deer, c.x, world.ground());
+    world.spawn(Species::dragon, 500, world.ground(), true);
+    Animal& animal = world.spawn(Species::deer, c.x, world.ground(), false);
     if (!c.living) kill(animal);
     world.reapAnimals();
     EXPECT_EQ(world.animals.size(), c.removed ? 1u : 2u);
@@ -78,7 +71,7 @@ TEST(Reaping, ALivingHeroBeyondTheMarginIsBroughtBack) {
   for (const auto& [x, back] : {std::pair{-40.0, 34.0}, std::pair{1960.0, 1886.0}}) {
     World world = bareWorld();
     Ledge& ledge = addLedge(world, 0, 300, 200);
-    Animal& hero = put(world, Species::dragon, x, world.ground(), true);
+    Animal& hero = world.spawn(Species::dragon, x, world.ground(), true);
     hero.y = 210;
     world.reapAnimals();
     ASSERT_EQ(world.animals.size(), 1u);
@@ -93,10 +86,10 @@ TEST(Reaping, ALivingHeroBeyondTheMarginIsBroughtBack) {
 TEST(Reaping, ADeadHeroWithNobodyOnScreenLeavesALegacyWithoutHeir) {
   World world = bareWorld();
   Ledge& ledge = addLedge(world, 0, 200, 150);
-  Animal& hero = put(world, Species::dragon, 10, ledge, true);
+  Animal& hero = world.spawn(Species::dragon, 10, ledge, true);
   hero.y = 180;  // dies in the air above the ledge
   kill(hero);
-  put(world, Species::rabbit, -20, world.ground());  // off screen: no heir
+  world.spawn(Species::rabbit, -20, world.ground(), false);  // off screen: no heir
   world.dragging = true;
   world.talents.emplace();
   world.talents->tufts.push_back({});
@@ -126,11 +119,11 @@ TEST(Reaping, ADeadHeroWithNobodyOnScreenLeavesALegacyWithoutHeir) {
 
 TEST(Reaping, ADeadHeroWithAnimalsOnScreenChoosesAndCalmsAnHeir) {
   World world = bareWorld();
-  Animal& hero = put(world, Species::dragon, 1910, world.ground(), true);
+  Animal& hero = world.spawn(Species::dragon, 1910, world.ground(), true);
   hero.y = 60;
   kill(hero);
-  put(world, Species::sheep, 300, world.ground());
-  put(world, Species::sheep, 900, world.ground());
+  world.spawn(Species::sheep, 300, world.ground(), false);
+  world.spawn(Species::sheep, 900, world.ground(), false);
   const Stream before = world.rng;
   Stream pick = before;
   for (int i = 0; i < 21; ++i) pick.nextUniform();
@@ -157,7 +150,7 @@ TEST(Reaping, ADeadHeroWithAnimalsOnScreenChoosesAndCalmsAnHeir) {
 
 TEST(Reaping, AHeroDyingDuringALegacyStartsNoSecondSuccession) {
   World world = bareWorld();
-  Animal& hero = put(world, Species::dragon, 400, world.ground(), true);
+  Animal& hero = world.spawn(Species::dragon, 400, world.ground(), true);
   kill(hero);
   world.legacy = Legacy{100, 24, std::nullopt, 5};
   const Stream before = world.rng;

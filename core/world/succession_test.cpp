@@ -8,19 +8,13 @@ namespace {
 
 constexpr double dt = 1.0 / 60;
 
-Animal& put(World& world, Species species, double x, const Ledge& ledge) {
-  Animal& animal = world.spawn(species, x, ledge, false);
-  animal.x = x;
-  return animal;
-}
-
 TEST(Legacy, EachStepWithAnHeirDrawsOnceAndSometimesShines) {
   for (const bool shines : {false, true}) {
     SCOPED_TRACE(shines);
     const uint64_t seed =
         seedWhere([&](Stream s) { return (17 * dt > s.nextUniform()) == shines; });
     World world = bareWorld();
-    Animal& heir = put(world, Species::sheep, 700, world.ground());
+    Animal& heir = world.spawn(Species::sheep, 700, world.ground(), false);
     world.legacy = Legacy{700, 24, heir.id, 0};
     world.rng.seed = seed;
     const Stream before = world.rng;
@@ -34,7 +28,7 @@ TEST(Legacy, EachStepWithAnHeirDrawsOnceAndSometimesShines) {
 
 TEST(Legacy, AnHeirTakesOverAfterThreeAndAHalfSeconds) {
   World world = bareWorld();
-  Animal& heir = put(world, Species::sheep, 700, world.ground());
+  Animal& heir = world.spawn(Species::sheep, 700, world.ground(), false);
   heir.food = 0.3;
   heir.stamina = 0.4;
   heir.rest = 2;
@@ -100,7 +94,7 @@ TEST(Legacy, WithoutAnHeirABabyDragonIsBornAfterTwentyTwoSeconds) {
 TEST(Legacy, AnHeirThatIsGoneTurnsTheEventIntoAWaitForANewDragon) {
   World world = bareWorld();
   Ledge& ledge = addLedge(world, 500, 900, 160);
-  Animal& heir = put(world, Species::deer, 700, ledge);
+  Animal& heir = world.spawn(Species::deer, 700, ledge, false);
   heir.y = 170;
   world.legacy = Legacy{700, 170, heir.id, 0};
   for (int i = 0; i < 120; ++i) world.stepLegacy(dt);
@@ -125,7 +119,7 @@ TEST(Legacy, TheNewHeroIsKeptAwayFromTheSides) {
        {std::pair{10.0, 34.0}, std::pair{1915.0, 1886.0}, std::pair{900.0, 900.0}}) {
     SCOPED_TRACE(x);
     World world = bareWorld();
-    Animal& heir = put(world, Species::rabbit, x, world.ground());
+    Animal& heir = world.spawn(Species::rabbit, x, world.ground(), false);
     world.legacy = Legacy{x, 24, heir.id, 3.59};
     world.stepLegacy(dt);
     EXPECT_EQ(heir.x, kept);
