@@ -9,14 +9,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-30}"
 build="$root/build/fuzz"
-sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 \
-  -DCMAKE_C_FLAGS="$sanitizers" -DCMAKE_CXX_FLAGS="$sanitizers" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DBUILD_TESTING=OFF -DBRISVALE_FUZZ=ON >/dev/null
-cmake --build "$build" --target brisvale_save_fuzz -j4
+"$root/scripts/fuzz-build.sh" brisvale_save_fuzz
 
 # Seeds: a few small documents, so the run starts inside the grammar.
 corpus="$build/corpus"

@@ -20,6 +20,9 @@ done
 step "fuzz: save reader"
 "$root/scripts/fuzz-save-reader.sh" 30
 
+step "fuzz: start"
+"$root/scripts/fuzz-start.sh" 30
+
 step "build and test: windows (under Wine)"
 cmake --preset windows >/dev/null
 cmake --build --preset windows
@@ -31,3 +34,13 @@ trap cleanup EXIT
 wineboot -i >/dev/null 2>&1
 wineserver -w
 xvfb-run -a ctest --preset windows
+
+step "save texts: native and Windows builds agree"
+runs="$(mktemp -d "${TMPDIR:-/tmp}/brisvale-runs.XXXXXX")"
+mkdir "$runs/native" "$runs/windows"
+"$root/build/native/tools/brisvale-save-runs" "$runs/native"
+# Relative paths: the Windows program sees the folder through Wine's drive Z.
+(cd "$runs/windows" && "$root/scripts/wine-run.sh" "$root/build/windows/tools/brisvale-save-runs.exe" .)
+diff -r "$runs/native" "$runs/windows"
+ls "$runs/native" | wc -l | xargs printf '%s files identical (save texts and the math probe)\n'
+rm -rf "$runs"

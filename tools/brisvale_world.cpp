@@ -53,7 +53,8 @@ struct Options {
   double width = 1920;
   double height = 1040;
   double seconds = 10;
-  std::string savePath;
+  std::string saveIn;   // the save text to start from
+  std::string saveOut;  // where the save text after the run goes
   std::string saveDir;  // loaded and saved as the program does
   double scale = 1;
   std::vector<std::pair<int32_t, std::string>> pngs;  // layer, file
@@ -70,7 +71,8 @@ struct Options {
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
-               "[--save FILE | --save-dir DIR] [--png scene|profile|guide=FILE]... [--scale S] "
+               "[--save-in FILE] [--save-out FILE | --save-dir DIR] "
+               "[--png scene|profile|guide=FILE]... [--scale S] "
                "[--drop X,Y,R@T]... [--kill-hero T] [--check] [--ledge X,END,Y,rock|grass]... "
                "[--sketch grass|stone|drop|move|erase:X0,Y0:X1,Y1]... "
                "[--hero rabbit|deer|sheep|fox|wolf] [--theme light|dark] [--guide-page N]\n");
@@ -177,8 +179,10 @@ Options parse(int argc, char** argv) {
         o.height = std::stod(value);
       else if (arg == "--seconds")
         o.seconds = std::stod(value);
-      else if (arg == "--save")
-        o.savePath = value;
+      else if (arg == "--save-in")
+        o.saveIn = value;
+      else if (arg == "--save-out")
+        o.saveOut = value;
       else if (arg == "--save-dir")
         o.saveDir = value;
       else if (arg == "--scale")
@@ -209,9 +213,9 @@ Options parse(int argc, char** argv) {
   if (!(o.seconds >= 0 && o.seconds <= 1e6) || !(o.width >= 600 && o.width <= 100000) ||
       !(o.height >= 340 && o.height <= 100000))
     usage();
-  if (!o.saveDir.empty() && !o.savePath.empty()) usage();
+  if (!o.saveDir.empty() && (!o.saveIn.empty() || !o.saveOut.empty())) usage();
   // Only a new world is given another hero.
-  if (o.hero && !o.savePath.empty()) usage();
+  if (o.hero && !o.saveIn.empty()) usage();
   // A drop after the run's end would silently never happen.
   for (const Drop& d : o.drops)
     if (d.at >= o.seconds) usage();
@@ -329,10 +333,10 @@ int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
 
   Bytes saveText;
-  if (!options.savePath.empty()) {
-    std::ifstream in(options.savePath, std::ios::binary);
+  if (!options.saveIn.empty()) {
+    std::ifstream in(options.saveIn, std::ios::binary);
     if (!in) {
-      std::fprintf(stderr, "brisvale-world: cannot read %s\n", options.savePath.c_str());
+      std::fprintf(stderr, "brisvale-world: cannot read %s\n", options.saveIn.c_str());
       return 1;
     }
     saveText.assign(std::istreambuf_iterator<char>(in), {});
@@ -423,6 +427,21 @@ int main(int argc, char** argv) {
     else
       g.editor.move(s.x1, s.y1);
     g.point = {s.x1, s.y1};
+  }
+
+  if (!options.saveOut.empty()) {
+    const Bytes text = callSave(bridge);
+    if (text.empty()) {
+      std::fprintf(stderr, "brisvale-world: the game refused to save\n");
+      return 1;
+    }
+    std::ofstream out(options.saveOut, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(text.data()),
+              static_cast<std::streamsize>(text.size()));
+    if (!out.flush()) {
+      std::fprintf(stderr, "brisvale-world: cannot write %s\n", options.saveOut.c_str());
+      return 1;
+    }
   }
 
   if (options.guidePage) core.event(13, *options.guidePage, 0);

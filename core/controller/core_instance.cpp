@@ -2,9 +2,15 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "core/controller/gorsel.h"
 #include "core/controller/host_bytes.h"
+#include "core/controller/save_validation.h"
+#include "core/save/save_record.h"
 #include "core/support/fatal.h"
 #include "core/support/split_mix.h"
 #include "core/world/world.h"
@@ -42,21 +48,46 @@ void CoreInstance::initialize() {
 
 int32_t CoreInstance::start(double width, double height, uint64_t seed) {
   const std::vector<uint8_t> input = readInput(host_);
-  // Saved games cannot be read yet: any save text is refused, and a running
-  // game stays as it was.
-  if (!input.empty()) return 0;
+  std::optional<Save> saved;
+  if (!input.empty()) {
+    // Refusals leave the slot and any running game as they were.
+    saved =
+        readSaveText(std::string_view(reinterpret_cast<const char*>(input.data()), input.size()));
+    if (!saved || !validateSave(*saved)) return 0;
+  }
 
-  World world = World::init(width, height, seed != 0 ? seed : randomSeed(host_));
+  World world = saved ? std::move(*saved->world)
+                      : World::init(width, height, seed != 0 ? seed : randomSeed(host_));
+  // A saved ground may end up to 0.01 from the width; the gates need it exact
+  // and resize keeps only an exact end.
+  if (saved) world.ground().end = world.width;
   world.resize(width, height);
-  auto controller = std::make_unique<Gorsel>(host_, std::move(world));
-  controller->scene.welcome = 8;
+  // A game never starts with a drag or a held egg.
+  if (world.dragging) world.dropHero();
+  if (world.eggIsHeld()) world.releaseEgg();
+
+  const Brush tool = saved ? brushFrom(saved->brush).value_or(Brush::grass) : Brush::grass;
+  auto controller = std::make_unique<Gorsel>(host_, std::move(world), tool);
+  if (saved) {
+    controller->savedEconomical = saved->economical;
+    controller->outgoing = saved->outgoing;
+  } else {
+    controller->scene.welcome = 8;
+  }
   slot_ = std::move(controller);
   return 1;
 }
 
 int32_t CoreInstance::save() {
-  // Save text cannot be written yet.
-  return 0;
+  if (!slot_) return 0;
+  const Gorsel& g = *slot_;
+  // A save text never records a drag or a held egg.
+  if (g.w.dragging || g.w.eggIsHeld()) return 0;
+  const std::optional<std::string> text =
+      writeSaveText({g.w, static_cast<int32_t>(g.editor.tool), g.savedEconomical, g.outgoing});
+  if (!text) return 0;
+  host_.writeOutput(std::span(reinterpret_cast<const uint8_t*>(text->data()), text->size()));
+  return 1;
 }
 
 int32_t CoreInstance::event(int32_t code, double a, double b) {

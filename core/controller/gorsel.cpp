@@ -18,6 +18,51 @@ constexpr double morphLength = 2.0;
 Gorsel::Gorsel(Host& host, World world, Brush tool)
     : host(host), w(std::move(world)), scene{std::nullopt, w}, editor{w, tool} {}
 
+bool Gorsel::isBusy() const { return w.dragging || w.eggIsHeld() || editor.start.has_value(); }
+
+bool Gorsel::canInteract() const { return !scene.morph && !editing && !isBusy(); }
+
+void Gorsel::cancelInteraction() {
+  if (w.dragging) w.dropHero();
+  if (pickup && w.brood && w.brood->egg == pickup->egg && w.eggIsHeld()) {
+    Egg& egg = *pickup->egg;
+    egg.x = pickup->x;
+    egg.y = pickup->y;
+    egg.setPlace(pickup->place);
+    egg.vy = 0;
+    // After the place, which forgets the guard.
+    egg.guarded = pickup->guarded;
+  }
+  pickup.reset();
+  editor.cancel();
+  press = 0;
+}
+
+void Gorsel::setEditing(bool flag) {
+  cancelInteraction();
+  editing = flag;
+  scene.welcome = 0;
+  scene.hover = false;
+}
+
+void Gorsel::toolCommand(int32_t index) {
+  editor.cancel();
+  if (const std::optional<Brush> brush = brushFrom(index)) editor.tool = *brush;
+  if (index == 5) editor.undo();
+  if (index == 6) editor.redo();
+  if (index == 7) setEditing(false);
+}
+
+void Gorsel::pointerMoved(double x, double y) {
+  point = {x, y};
+  if (w.eggIsHeld())
+    w.dragEgg(x - offset.x, y - offset.y);
+  else if (w.dragging)
+    w.dragHero(x - offset.x, y - offset.y);
+  else if (editing)
+    editor.move(x, y);
+}
+
 void Gorsel::tick(double elapsed) {
   // A long pause is dropped rather than caught up; the negated test also
   // catches NaN.
@@ -43,13 +88,6 @@ void Gorsel::tick(double elapsed) {
     debt -= stepLength;
   }
   scene.welcome = std::max(scene.welcome - dt, 0.0);
-}
-
-int32_t Gorsel::event(int32_t code, double a, double b) {
-  (void)code;
-  (void)a;
-  (void)b;
-  return 0;
 }
 
 void Gorsel::render(int32_t layer, double width, double height, int32_t flags) {

@@ -49,6 +49,7 @@ class Gorsel {
   bool editing = false;
   bool savedEconomical = false;
   CGPoint point;     // the last pointer position, for hovering
+  CGPoint offset;    // pointer minus the grabbed hero or egg at the press
   int32_t page = 0;  // guide page, 0 to 2
   double press = 0;  // hold progress on the profile card's portrait
   double debt = 0;   // seconds received by tick and not yet simulated
@@ -58,6 +59,20 @@ class Gorsel {
   std::optional<Pickup> pickup;
   std::optional<Rollback> rollback;
 
+  // A drag, a held egg or a stroke is under way.
+  bool isBusy() const;
+  // Input is possible: no transformation, not editing and not busy.
+  bool canInteract() const;
+  // Ends whatever the pointer is doing: drops the hero, puts a picked-up egg
+  // back as it was at the press, drops the stroke and the portrait hold.
+  void cancelInteraction();
+  // Opens or closes the editor.
+  void setEditing(bool flag);
+  // A toolbar command: 0 to 4 choose a brush, 5 undoes, 6 redoes, 7 closes.
+  void toolCommand(int32_t index);
+  // A pointer move while pressed: moves the held egg, the dragged hero or the stroke.
+  void pointerMoved(double x, double y);
+
   // Advances the clock: the elapsed time, clamped to 0..0.12 s (NaN counts
   // as 0.12), is simulated in fixed steps of 1/60 s; the remainder carries
   // over. While a transformation plays the world stands still instead.
@@ -66,6 +81,10 @@ class Gorsel {
   int32_t event(int32_t code, double a, double b);
   // A fact about the game; 0 for unknown codes.
   double query(int32_t code) const;
+  // Something moves fast enough to want 40 frames a second instead of 20.
+  bool needsFastFrames() const;
+  // The height the scene window needs: everything drawn, in steps of 144.
+  double economicalHeight() const;
   // Draws a layer through the host.
   void render(int32_t layer, double width, double height, int32_t flags);
   // The card element under (x, y).
@@ -77,6 +96,19 @@ class Gorsel {
   // The element of card 1 (profile) or any other card value (guide) under
   // (x, y), stored as that card's hover.
   int32_t hitTestCard(int32_t card, double x, double y);
+
+ private:
+  int32_t pressAt(int32_t code, double a, double b);
+  int32_t release(double a, double b);
+  int32_t transform(double heroId);
+  int32_t rename(double heroId);
+  // The gift steps: check (16), claim (17), prepare a give (18), give (19),
+  // commit (20) and roll back (21).
+  int32_t giftStep(int32_t code);
+  int32_t prepareGive();
+  int32_t commitGift(bool give, const Uuid& id);
+  int32_t commitPendingStep();
+  int32_t rollBack();
 };
 
 }  // namespace brisvale

@@ -13,11 +13,11 @@ namespace brisvale {
 class RecordingHost final : public Host {
  public:
   struct Call {
-    std::string name;             // "drawOp", "gradient", "image", "text", "readInput", ...
-    int32_t code = 0;             // draw-op code, gradient stop count, text alignment, stream
-    std::vector<double> args;     // the numeric arguments in order
-    std::vector<double> stops;    // gradient stops as given
-    std::vector<uint8_t> bytes;   // image pixels, text bytes or output bytes
+    std::string name;            // "drawOp", "gradient", "image", "text", "readInput", ...
+    int32_t code = 0;            // draw-op code, gradient stop count, text alignment, stream
+    std::vector<double> args;    // the numeric arguments in order
+    std::vector<double> stops;   // gradient stops as given
+    std::vector<uint8_t> bytes;  // image pixels, text bytes or output bytes
   };
 
   std::vector<uint8_t> INPUT;

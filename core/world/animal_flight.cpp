@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/support/portable_math.h"
 #include "core/world/animal.h"
 #include "core/world/world.h"
 
@@ -80,7 +81,7 @@ bool Animal::flyToward(double tx, double ty, double dt, double speed, const Worl
   pose = Pose::fly;
   phase += 8 * dt;
   const double dy = std::clamp(ty, groundY, world.height - 74) - y;
-  const double fraction = std::min(speed * dt / std::max(std::hypot(dx, dy), 0.001), 1.0);
+  const double fraction = std::min(speed * dt / std::max(hypotOf(dx, dy), 0.001), 1.0);
   x += fraction * dx;
   y += fraction * dy;
   return fraction == 1;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/support/checked.h"
+#include "core/support/portable_math.h"
 #include "core/world/animal.h"
 #include "core/world/world.h"
 
@@ -149,7 +150,7 @@ class Behaviour {
       for (int32_t i = 0; i < ledge.cells(); ++i) {
         if (ledge.growth[static_cast<size_t>(i)] <= 0.28) continue;
         const double centre = ledge.cellCentre(i);
-        best.offer(ledge, centre, std::hypot(centre - animal_.x, ledge.y - animal_.y));
+        best.offer(ledge, centre, hypotOf(centre - animal_.x, ledge.y - animal_.y));
       }
     };
     if (animal_.hero) {
@@ -176,15 +177,14 @@ class Behaviour {
       if (!(piece->life > 0)) continue;
       const Ledge& support = world_.support(piece->x, piece->y);
       if (!animal_.hero && &support != &ledge_) continue;
-      best.offer(support, piece->x, std::hypot(piece->x - animal_.x, piece->y - animal_.y),
-                 piece->id);
+      best.offer(support, piece->x, hypotOf(piece->x - animal_.x, piece->y - animal_.y), piece->id);
     }
     if (!best.ledge) {
       for (const auto& prey : world_.animals) {
         if (!isPrey(*prey, world_)) continue;
         const Ledge* ledge = world_.ledge(prey->landed);
         if (!ledge || (!animal_.hero && ledge != &ledge_)) continue;
-        best.offer(*ledge, prey->x, std::hypot(prey->x - animal_.x, prey->y - animal_.y), prey->id);
+        best.offer(*ledge, prey->x, hypotOf(prey->x - animal_.x, prey->y - animal_.y), prey->id);
       }
     }
     if (!best.ledge) return false;

@@ -1,17 +1,10 @@
 #include "core/world/brood.h"
 
-#include <array>
-
 #include "core/world/case_names.h"
 
 namespace brisvale {
 
-std::string_view caseName(BroodAct act) {
-  static constexpr std::array<std::string_view, 15> names = {
-      "idle",  "seek",     "dig",   "haul",  "build", "returnNest",    "lay",  "dive",
-      "carry", "guardEgg", "shock", "flare", "rage",  "returnToShell", "mourn"};
-  return caseNameOf(names, act);
-}
+std::string_view caseName(BroodAct act) { return caseNameOf(broodActCaseNames, act); }
 
 void Brood::setAct(BroodAct to) {
   if (isEmotional(act) && !isEmotional(to)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,6 +31,11 @@ enum class BroodAct : int32_t {
   returnToShell = 13,
   mourn = 14,
 };
+
+// The case names in case order.
+inline constexpr std::array<std::string_view, 15> broodActCaseNames = {
+    "idle",  "seek",     "dig",   "haul",  "build", "returnNest",    "lay",  "dive",
+    "carry", "guardEgg", "shock", "flare", "rage",  "returnToShell", "mourn"};
 
 // The case name, as written in save text and developer output.
 std::string_view caseName(BroodAct act);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -30,6 +31,10 @@ struct Egg {
     place = to;
   }
 };
+
+// The case names of Egg::Place in case order.
+inline constexpr std::array<std::string_view, 6> eggPlaceCaseNames = {
+    "nest", "ground", "falling", "carried", "held", "perch"};
 
 // The case name, as written in save text and developer output.
 std::string_view caseName(Egg::Place place);

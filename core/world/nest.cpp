@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/support/portable_math.h"
 #include "core/world/world.h"
 
 namespace brisvale {
@@ -31,7 +32,7 @@ const Ledge* World::nestSite(double x, double y) const {
   double bestDistance = 0;
   for (const auto& ledge : ledges) {
     if (!isNestLedge(*ledge)) continue;
-    const double distance = std::hypot((ledge->x + ledge->end) / 2 - x, ledge->y - y);
+    const double distance = hypotOf((ledge->x + ledge->end) / 2 - x, ledge->y - y);
     if (!best || distance < bestDistance) {
       best = ledge.get();
       bestDistance = distance;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -17,6 +18,10 @@ enum class Pose : int32_t {
   sleep = 7,
   fall = 8,
 };
+
+// The case names in case order.
+inline constexpr std::array<std::string_view, 9> poseCaseNames = {
+    "idle", "walk", "run", "eat", "fly", "drag", "stun", "sleep", "fall"};
 
 // The case name, as written in save text and developer output.
 std::string_view caseName(Pose pose);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -29,6 +30,10 @@ struct Spark {
   double total = 0;  // the lifetime it was emitted with
   Style style = Style::leaf;
 };
+
+// The case names of Spark::Style in case order.
+inline constexpr std::array<std::string_view, 11> sparkStyleCaseNames = {
+    "leaf", "dust", "shine", "heart", "chip", "shock", "alert", "glint", "feather", "clod", "wool"};
 
 // The case name, as written in save text and developer output.
 std::string_view caseName(Spark::Style style);

@@ -8,8 +8,6 @@ namespace brisvale {
 namespace {
 constexpr std::array<std::string_view, 6> displayNames = {"小龙", "白兔", "花鹿",
                                                           "绵羊", "赤狐", "灰狼"};
-constexpr std::array<std::string_view, 6> caseNames = {"dragon", "rabbit", "deer",
-                                                       "sheep",  "fox",    "wolf"};
 // In case order: dragon, rabbit, deer, sheep, fox, wolf.
 constexpr std::array<Traits, 6> speciesTraits = {{
     {185, 19, 29, 142, 161, 11.78, 24, 29, 17},
@@ -46,6 +44,6 @@ const Traits& heroTraitsOf(Species species) { return heroSpeciesTraits[traitsInd
 
 std::string_view displayName(Species species) { return caseNameOf(displayNames, species); }
 
-std::string_view caseName(Species species) { return caseNameOf(caseNames, species); }
+std::string_view caseName(Species species) { return caseNameOf(speciesCaseNames, species); }
 
 }  // namespace brisvale

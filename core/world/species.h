@@ -13,6 +13,10 @@ enum class Species : int32_t { dragon = 0, rabbit = 1, deer = 2, sheep = 3, fox 
 inline constexpr std::array<Species, 6> allSpecies = {
     Species::dragon, Species::rabbit, Species::deer, Species::sheep, Species::fox, Species::wolf};
 
+// The case names in case order: the save text's and the developer output's.
+inline constexpr std::array<std::string_view, 6> speciesCaseNames = {"dragon", "rabbit", "deer",
+                                                                     "sheep",  "fox",    "wolf"};
+
 // The two-character name shown to the user.
 std::string_view displayName(Species species);
 // The case name, as written in save text and developer output.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/support/checked.h"
+#include "core/support/portable_math.h"
 #include "core/world/gravity.h"
 #include "core/world/world.h"
 
@@ -72,7 +73,7 @@ StoneRest World::stoneRest(double x, double y, double r) {
 
 int32_t Animal::hitSeverity(double r, double speed) const {
   const double hunger = food < 0.2 ? 0.78 : 1;
-  const double e = std::pow(r / referenceRadius, 1.75) * std::max(speed / referenceSpeed, 0.12) /
+  const double e = powSevenQuarters(r / referenceRadius) * std::max(speed / referenceSpeed, 0.12) /
                    ((stamina * 0.38 + 0.62) * resistance(*this) * hunger);
   if (e >= 1.18) return 2;
   if (e >= 0.4) return 1;
@@ -133,7 +134,7 @@ void Stone::step(double dt, World& world) {
   if (!landed) return;
   fade = fadeTime;
   const double impact =
-      std::max(std::abs(vy) / referenceSpeed, 0.12) * std::pow(r / referenceRadius, 1.75);
+      std::max(std::abs(vy) / referenceSpeed, 0.12) * powSevenQuarters(r / referenceRadius);
   below.hit(x, 1.65 * r, std::min(0.29 * impact, 0.76), world.now);
   const int32_t k = toInt32(5 * impact);
   world.emitSparks(below.rock ? Spark::Style::chip : Spark::Style::dust, x, below.y + 2,
@@ -145,7 +146,7 @@ void Stone::step(double dt, World& world) {
   const double strength = std::min(1.6 + impact, 4.0);
   for (auto& entry : world.animals) {
     Animal& animal = *entry;
-    if (std::hypot(animal.x - x, (animal.y - below.y) * 1.6) < radius)
+    if (hypotOf(animal.x - x, (animal.y - below.y) * 1.6) < radius)
       animal.startle(world, x, strength);
   }
 }

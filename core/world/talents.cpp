@@ -1,16 +1,12 @@
 #include "core/world/talents.h"
 
-#include <array>
-
 #include "core/world/case_names.h"
 #include "core/world/ledge.h"
 
 namespace brisvale {
 
 std::string_view caseName(Talents::Activity activity) {
-  static constexpr std::array<std::string_view, 6> names = {"digging", "dozing",     "shedding",
-                                                            "hiding",  "uncovering", "howling"};
-  return caseNameOf(names, activity);
+  return caseNameOf(activityCaseNames, activity);
 }
 
 bool Talents::hasMarks() const {

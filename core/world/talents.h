@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -115,6 +116,9 @@ bool isPreyOnLedge(const Animal* animal, std::optional<int32_t> ledge, const Wor
 bool canJoinPack(const Animal& wolf, const Animal& leader, double range);
 // The pack's order: nearer to the leader in x first.
 bool isNearerInX(const Animal& a, const Animal& b, const Animal& leader);
+// The case names of Talents::Activity in case order.
+inline constexpr std::array<std::string_view, 6> activityCaseNames = {
+    "digging", "dozing", "shedding", "hiding", "uncovering", "howling"};
 
 // The case name, as written in save text and developer output.
 std::string_view caseName(Talents::Activity activity);
