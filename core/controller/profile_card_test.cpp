@@ -395,14 +395,24 @@ TEST(ProfileCard, HoverHighlights) {
 }
 
 TEST(ProfileCard, NameHoverOnlyWhileRenamingIsAllowed) {
+  const std::vector<double> pill = {120, 135, 158, 40, 7, 7};
   Card k;
   k.g.cardHover = 2;
-  const bool allowed = k.g.query(5) > 0;
-  EXPECT_EQ(paintOf(k.render(), 18, {120, 135, 158, 40, 7, 7}).has_value(), allowed);
-  // Editing forbids renaming.
+  ASSERT_GT(k.g.query(5), 0);
+  const auto lit = paintOf(k.render(), 18, pill);
+  ASSERT_TRUE(lit);
+  EXPECT_EQ(lit->colour, 0xDDDDDFu);
+  const auto darkLit = paintOf(k.render(1), 18, pill);
+  ASSERT_TRUE(darkLit);
+  EXPECT_EQ(darkLit->colour, 0x505054u);
+  // Editing forbids renaming, and so does a hero that is not a dragon.
   k.g.editing = true;
-  EXPECT_FALSE(k.g.query(5) > 0);
-  EXPECT_FALSE(paintOf(k.render(), 18, {120, 135, 158, 40, 7, 7}));
+  EXPECT_EQ(k.g.query(5), 0);
+  EXPECT_FALSE(paintOf(k.render(), 18, pill));
+  Card rabbit(Species::rabbit);
+  rabbit.g.cardHover = 2;
+  EXPECT_EQ(rabbit.g.query(5), 0);
+  EXPECT_FALSE(paintOf(rabbit.render(), 18, pill));
 }
 
 TEST(ProfileCard, DarkThemeChangesOnlyThemedColours) {
