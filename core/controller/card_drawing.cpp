@@ -36,6 +36,14 @@ void fillEllipse(CGContext& context, CGRect rect, CGColor color) {
   context.fillPath();
 }
 
+void fillStar(CGContext& context, double x, double y, double radius, CGColor color) {
+  context.saveGState();
+  context.translateBy(x, y);
+  context.setFillColor(color);
+  context.fillSparkle(radius);
+  context.restoreGState();
+}
+
 void drawCardBackground(CGContext& context, CGRect rect, double radius, uint32_t fill,
                         uint32_t border, double width) {
   context.saveGState();

@@ -18,6 +18,9 @@ void fillRect(CGContext& context, CGRect rect, CGColor color);
 // Fills the ellipse inscribed in `rect` in `color`.
 void fillEllipse(CGContext& context, CGRect rect, CGColor color);
 
+// A four-point star of `radius` centred on (x, y) in `color`.
+void fillStar(CGContext& context, double x, double y, double radius, CGColor color);
+
 // The rounded background of a card: `rect` filled, then outlined at `width`.
 void drawCardBackground(CGContext& context, CGRect rect, double radius, uint32_t fill,
                         uint32_t border, double width);

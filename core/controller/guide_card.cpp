@@ -58,14 +58,6 @@ void drawCloud(CGContext& c, double x, double y, CGColor color) {
   fillRect(c, {x + 18, y + 10, 17, 5}, color);
 }
 
-void drawStar(CGContext& c, double x, double y, double radius, CGColor color) {
-  c.saveGState();
-  c.translateBy(x, y);
-  c.setFillColor(color);
-  c.fillSparkle(radius);
-  c.restoreGState();
-}
-
 void drawStrip(CGContext& c, const PixelBuffer& strip, CGRect rect) {
   c.drawImage(CGImage::fromPixels(strip.width, strip.height, strip.pixels), rect);
 }
@@ -165,10 +157,10 @@ void drawHeader(CGContext& c, const GuideTheme& theme) {
     }
   }
   const CGColor starlight = CGColor::fromHex(0xFFFFE2);
-  drawStar(c, 329, 102, 5, starlight);
-  drawStar(c, 422, 67, 4, starlight);
-  drawStar(c, 221, 96, 3, starlight);
-  drawStar(c, 476, 51, 3, starlight);
+  fillStar(c, 329, 102, 5, starlight);
+  fillStar(c, 422, 67, 4, starlight);
+  fillStar(c, 221, 96, 3, starlight);
+  fillStar(c, 476, 51, 3, starlight);
   drawString(c, "B R I S V A L E", 32, 102, 11, theme.spacedTitle, true, TextAlign::left, 0);
   drawString(c, "玩法说明", 30, 65, 29, theme.heading, true, TextAlign::left, 0);
 

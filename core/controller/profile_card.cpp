@@ -61,14 +61,6 @@ void drawText(CGContext& c, std::string_view text, double x, double y, double si
   drawString(c, text, x, y, size, color, bold, align, maxWidth);
 }
 
-void drawStar(CGContext& c, double x, double y, double radius, CGColor color) {
-  c.saveGState();
-  c.translateBy(x, y);
-  c.setFillColor(color);
-  c.fillSparkle(radius);
-  c.restoreGState();
-}
-
 // Babies and young dragons stand smaller in the portrait.
 void drawStaged(const FaunaArt::Figure& figure) {
   const int32_t stage = figure.stage;
@@ -102,7 +94,7 @@ void drawChargeGlow(CGContext& c, double t, double a) {
   c.drawRadialGradient(*gradient, {0, 32}, 0, {0, 32}, 54);
   for (int i = 0; i < 7; ++i) {
     const double u = 2.4 * i + 2.1 * t;
-    drawStar(c, 41 * std::cos(u), 32 * std::sin(u) + 35, 1.7 * std::sin(2 * u + 4 * t) + 2.7,
+    fillStar(c, 41 * std::cos(u), 32 * std::sin(u) + 35, 1.7 * std::sin(2 * u + 4 * t) + 2.7,
              CGColor::fromHex(i % 2 == 0 ? 0xFFFFDA : 0x9CFFE9, 0.9 * a));
   }
 }
@@ -132,9 +124,9 @@ void Gorsel::drawProfileCard(CGContext& c, int32_t flags) {
   c.drawLinearGradient(*sky, {0, 98}, {0, 0});
   fillEllipse(c, {10, 64, 23, 23}, CGColor::fromHex(0xFFF6BD, 0.94));
   const CGColor starlight = CGColor::fromHex(white, 0.77);
-  drawStar(c, 84, 80, 5, starlight);
-  drawStar(c, 75, 87, 2.7, starlight);
-  drawStar(c, 10, 46, 3, starlight);
+  fillStar(c, 84, 80, 5, starlight);
+  fillStar(c, 75, 87, 2.7, starlight);
+  fillStar(c, 10, 46, 3, starlight);
 
   c.translateBy(0, 12);
   {
