@@ -1,12 +1,11 @@
 #include "core/art/morph_art.h"
 
-#include <algorithm>
+#include "core/art/timing.h"
 
 namespace brisvale::FaunaArt {
 
 double smoothWindow(double a, double b, const MorphFrame& frame) {
-  const double s = std::clamp((frame.progress - a) / (b - a), 0.0, 1.0);
-  return s * s * (3 - 2 * s);
+  return smoothStep(frame.progress, a, b);
 }
 
 void drawMorph(const MorphFrame&) {}
