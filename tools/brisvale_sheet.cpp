@@ -10,6 +10,7 @@
 #include "tools/egg_sheet.h"
 #include "tools/figure_sheet.h"
 #include "tools/layer_png.h"
+#include "tools/morph_sheet.h"
 #include "tools/sprite_sheet.h"
 #include "tools/terrain_sheet.h"
 #include "tools/text_sheet.h"
@@ -58,6 +59,14 @@ const Page kPages[] = {
        const CGRect page = artGridBounds(rows, kBroodSheetStyle);
        CGContext ctx(host, page.width, page.height);
        drawArtGrid(ctx, rows, kBroodSheetStyle);
+     }},
+    {"morph", artGridBounds(morphSheetRows(), kMorphSheetStyle).width,
+     artGridBounds(morphSheetRows(), kMorphSheetStyle).height, 1.0,
+     [](FrameRenderer&, HostEnv& host) {
+       const std::vector<ArtRow> rows = morphSheetRows();
+       const CGRect page = artGridBounds(rows, kMorphSheetStyle);
+       CGContext ctx(host, page.width, page.height);
+       drawArtGrid(ctx, rows, kMorphSheetStyle);
      }},
     {"text", kTextSheetWidth, kTextSheetHeight, 2.0,
      [](FrameRenderer& renderer, HostEnv&) { drawTextSheet(renderer); }},
