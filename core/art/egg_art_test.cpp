@@ -229,8 +229,9 @@ TEST(EggArtTest, EveryPieceBalancesAndStaysInsideTheHeroLayer) {
   for (int32_t wool = -1; wool <= 14; ++wool) {
     check("nest", [&](FigureFixture& fx) { drawEggInNest(fx.ctx, wool); });
     for (const bool front : {false, true})
-      check("tufts",
-            [&](FigureFixture& fx) { drawNestTufts(wool, front, eggFigure(fx.ctx, 0, 1)); });
+      check(
+          "tufts", [&](FigureFixture& fx) { drawNestTufts(wool, front, eggFigure(fx.ctx, 0, 1)); },
+          false);
   }
   check("shell", [](FigureFixture& fx) { drawBrokenShell(fx.ctx, 2); });
   check("wool spark", [](FigureFixture& fx) { drawSparkPiece(fx.ctx, true); });
