@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/controller/game_fixture.h"
 #include "core/controller/gorsel.h"
 #include "core/save/save_record.h"
 #include "core/testing/fixture_worlds.h"
@@ -337,6 +338,24 @@ TEST(CoreInstanceStart, DanglingIdsStartAndRun) {
     EXPECT_NEAR(core.query(18), 60.1, 1e-6);
     EXPECT_EQ(core.save(), 1);
   }
+}
+
+TEST(CoreInstanceSave, RefusedWhileTheEggIsHeldAndWrittenAfterTheRelease) {
+  RecordingHost host;
+  CoreInstance core(host);
+  core.initialize();
+  host.setInput(writeSaveText({familyGame(), 0, false, std::nullopt}).value());
+  ASSERT_EQ(core.start(1000, 600, 0), 1);
+  ASSERT_EQ(core.event(3, 600, 40), 1);
+  host.OUTPUT.clear();
+  EXPECT_EQ(core.save(), 0);
+  EXPECT_TRUE(host.OUTPUT.empty());
+  ASSERT_EQ(core.event(5, 600, 40), 1);
+  ASSERT_EQ(core.save(), 1);
+  const std::optional<Save> saved = readSaveText(host.outputText());
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->version, 3);
+  EXPECT_NE(saved->world->brood->egg->place, Egg::Place::held);
 }
 
 TEST(CoreInstance, RunningGameAnswersWithoutDrawing) {

@@ -137,6 +137,21 @@ TEST(GorselEvent, EveryCodeActsOrIsRefusedWithItsStatus) {
       {"a tool command outside the editor", noSetup, 6, 2, 0, 1, nullptr},
       {"a tool command in the editor", openEditor, 6, 2, 0, 1,
        [](Gorsel& g) { EXPECT_EQ(g.editor.tool, Brush::drop); }},
+      {"tool command 5 while a stroke is drawn",
+       [](Gorsel& g) {
+         openEditor(g);
+         g.editor.tool = Brush::stone;
+         g.editor.begin(200, 300);
+         g.editor.end(450, 300);
+         ASSERT_EQ(g.w.ledges.size(), 2u);
+         g.editor.begin(100, 400);
+       },
+       6, 5, 0, 1,
+       [](Gorsel& g) {
+         EXPECT_FALSE(g.editor.start);
+         EXPECT_EQ(g.w.ledges.size(), 1u);
+         EXPECT_EQ(g.editor.redoStack.size(), 1u);
+       }},
       {"tool command 7 closes the editor", openEditor, 6, 7, 0, 1,
        [](Gorsel& g) { EXPECT_FALSE(g.editing); }},
       {"tool command 2.9 is 2", openEditor, 6, 2.9, 0, 1,
@@ -309,6 +324,47 @@ TEST(GorselEvent, RenamingGoesThroughTheHerosLine) {
   host.INPUT.clear();
   EXPECT_EQ(g.event(15, id, 0), 1);
   EXPECT_FALSE(g.w.lineage);
+}
+
+}  // namespace
+}  // namespace brisvale
+
+namespace brisvale {
+namespace {
+
+// Finite but absurd pointer positions reach the editor, the drag and the egg
+// unchecked; every brush must take them without ending the game.
+TEST(GorselEvent, FarPointsThroughEveryBrushAndGrab) {
+  const double far[] = {1e300, -1e300, 1e15, -1e15, 65536.5, -0.0};
+  for (const Brush brush : allBrushes) {
+    for (const double x : far) {
+      for (const double y : far) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(brush)) + " " + std::to_string(x) + " " +
+                     std::to_string(y));
+        RecordingHost host;
+        Gorsel g(host, familyGame(), brush);
+        addLedge(g.w, 100, 400, 200, true);
+        addStone(g.w, 300, 300, 20);
+        ASSERT_EQ(g.event(0, 1, 0), 1);
+        ASSERT_EQ(g.event(2, 250, 200), 1);
+        EXPECT_EQ(g.event(4, x, y), 1);
+        EXPECT_EQ(g.event(5, x, y), 1);
+        EXPECT_EQ(g.event(2, x, y), 1);
+        EXPECT_EQ(g.event(5, -x, y), 1);
+        EXPECT_EQ(g.event(7, 0, 0), 1);
+        EXPECT_EQ(g.event(8, 0, 0), 1);
+        ASSERT_EQ(g.event(0, 0, 0), 1);
+        EXPECT_EQ(g.event(2, 500, 40), 1);
+        EXPECT_EQ(g.event(4, x, y), 1);
+        EXPECT_EQ(g.event(5, x, y), 1);
+        EXPECT_EQ(g.event(3, 600, 40), g.w.canTakeEgg() ? 1 : 0);
+        g.event(4, x, y);
+        g.event(5, x, y);
+        for (int i = 0; i < 30; ++i) g.tick(1.0 / 60);
+        EXPECT_TRUE(writeSaveText({g.w, 0, false, std::nullopt}).has_value());
+      }
+    }
+  }
 }
 
 }  // namespace
