@@ -64,6 +64,8 @@ struct Options {
   std::vector<LedgeOption> ledges;                    // in the order given
   std::vector<Sketch> sketches;                       // in the order given
   std::optional<brisvale::Species> hero;              // a new world's hero species
+  int32_t renderFlags = 0;                            // 1: the cards' dark theme
+  std::optional<int32_t> guidePage;                   // chosen before the pictures
 };
 
 [[noreturn]] void usage() {
@@ -73,7 +75,7 @@ struct Options {
                "[--png scene|profile|guide=FILE]... [--scale S] "
                "[--drop X,Y,R@T]... [--kill-hero T] [--check] [--ledge X,END,Y,rock|grass]... "
                "[--sketch grass|stone|drop|move|erase:X0,Y0:X1,Y1]... "
-               "[--hero rabbit|deer|sheep|fox|wolf]\n");
+               "[--hero rabbit|deer|sheep|fox|wolf] [--theme light|dark] [--guide-page N]\n");
   std::exit(2);
 }
 
@@ -143,6 +145,13 @@ brisvale::Species heroArgument(const std::string& value) {
   usage();
 }
 
+// The render flags of a card theme.
+int32_t themeArgument(const std::string& value) {
+  if (value == "light") return 0;
+  if (value == "dark") return 1;
+  usage();
+}
+
 // The new world's hero becomes an animal of the species, and the talents go
 // to it at once.
 void makeHero(brisvale::World& world, brisvale::Species species) {
@@ -190,6 +199,10 @@ Options parse(int argc, char** argv) {
         o.sketches.push_back(sketchArgument(value));
       else if (arg == "--hero")
         o.hero = heroArgument(value);
+      else if (arg == "--theme")
+        o.renderFlags = themeArgument(value);
+      else if (arg == "--guide-page")
+        o.guidePage = std::stoi(value);
       else
         usage();
     } catch (const std::exception&) {
@@ -431,9 +444,10 @@ int main(int argc, char** argv) {
     g.point = {s.x1, s.y1};
   }
 
+  if (options.guidePage) core.event(13, *options.guidePage, 0);
   for (const auto& [layer, path] : options.pngs) {
-    const std::string error =
-        writeLayerPng(bridge, layer, options.scale, options.width, options.height, path);
+    const std::string error = writeLayerPng(bridge, layer, options.scale, options.width,
+                                            options.height, path, options.renderFlags);
     if (!error.empty()) {
       std::fprintf(stderr, "brisvale-world: %s\n", error.c_str());
       return 1;

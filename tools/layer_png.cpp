@@ -28,7 +28,7 @@ bool writeSurfacePng(const PixelSurface& surface, const std::string& path) {
 }
 
 std::string writeLayerPng(CoreBridge& bridge, int32_t layer, double scale, double worldWidth,
-                          double worldHeight, const std::string& path) {
+                          double worldHeight, const std::string& path, int32_t flags) {
   constexpr int32_t kQuerySceneHeight = 3;
   double width = 318, height = 184;
   if (layer == 0) {
@@ -45,7 +45,7 @@ std::string writeLayerPng(CoreBridge& bridge, int32_t layer, double scale, doubl
   if (!(pixelsWide >= 1 && pixelsWide <= 32767 && pixelsHigh >= 1 && pixelsHigh <= 32767) ||
       !surface.resize(toInt32(pixelsWide), toInt32(pixelsHigh)))
     return "a layer of that size cannot be made";
-  renderView(bridge, surface, scale, layer, 0, nullptr, nullptr);
+  renderView(bridge, surface, scale, layer, flags, nullptr, nullptr);
   if (!writeSurfacePng(surface, path)) return "cannot write " + path;
   return {};
 }

@@ -91,20 +91,17 @@ void Gorsel::tick(double elapsed) {
 }
 
 void Gorsel::render(int32_t layer, double width, double height, int32_t flags) {
-  // The cards will use the flags; the world layer does not.
-  (void)flags;
   CGContext context(host, width, height);
   if (layer == 0) {
     // The world itself is drawn here once the scene composition lands.
     if (editing) drawEditorOverlay(context, Palette::init(editor, point));
+  } else if (layer == 1) {
+    drawProfileCard(context, flags);
+  } else if (layer == 2) {
+    drawGuideCard(context, flags);
   }
 }
 
-int32_t Gorsel::hitTest(int32_t card, double x, double y) {
-  (void)card;
-  (void)x;
-  (void)y;
-  return 0;
-}
+int32_t Gorsel::hitTest(int32_t card, double x, double y) { return hitTestCard(card, x, y); }
 
 }  // namespace brisvale

@@ -13,6 +13,8 @@
 
 namespace brisvale {
 
+class CGContext;
+
 // The game controller: world, scene and editor, and the state of the pointer,
 // the guide and the gifts between calls. It lives in the core instance's slot
 // and is neither copied nor moved, because the scene and the editor refer to
@@ -87,6 +89,13 @@ class Gorsel {
   void render(int32_t layer, double width, double height, int32_t flags);
   // The card element under (x, y).
   int32_t hitTest(int32_t card, double x, double y);
+
+  // The cards, drawn from scratch; dark when bit 0 of the flags is set.
+  void drawProfileCard(CGContext& context, int32_t flags);
+  void drawGuideCard(CGContext& context, int32_t flags) const;
+  // The element of card 1 (profile) or any other card value (guide) under
+  // (x, y), stored as that card's hover.
+  int32_t hitTestCard(int32_t card, double x, double y);
 
  private:
   int32_t pressAt(int32_t code, double a, double b);

@@ -168,7 +168,8 @@ TEST(GorselRender, TheWorldLayerShowsTheEditorWhileEditing) {
   g.editing = true;
   // The pointer rests on the done button (its slot starts at x 217 + 471, y 509 + 9).
   g.point = {700, 530};
-  for (int32_t layer = 1; layer <= 3; ++layer) g.render(layer, 1000, 600, 0);
+  // Layers 1 and 2 are the cards; no other layer draws.
+  for (const int32_t layer : {-1, 3, 4}) g.render(layer, 1000, 600, 0);
   EXPECT_TRUE(host.calls.empty());
   g.render(0, 1000, 600, 1);
   ASSERT_FALSE(host.calls.empty());
