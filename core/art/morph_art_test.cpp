@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
+#include "core/art/art_checks.h"
 #include "core/art/faded_group.h"
 #include "core/art/figure_fixture.h"
-#include "core/art/hero_layer_check.h"
 #include "core/art/timing.h"
 
 namespace brisvale::FaunaArt {
