@@ -26,37 +26,7 @@ FaunaArt::Figure walkingHero(CGContext& ctx, double clock) {
                           .palette = FaunaArt::speciesPalette(Species::dragon)};
 }
 
-void BM_Figure_Canvas(benchmark::State& state) {
-  HeapSurface surface(200, 170);
-  HostEnv host;
-  FrameRenderer renderer(surface, 1, nullptr);
-  host.renderer = &renderer;
-  CGContext ctx(host, 200, 170);
-  double clock = 0;
-  for (auto _ : state) {
-    ctx.saveGState();
-    ctx.translateBy(100, 36);
-    FaunaArt::drawFigure(walkingHero(ctx, clock));
-    ctx.restoreGState();
-    clock += 1.0 / 40;
-  }
-  host.renderer = nullptr;
-  benchmark::DoNotOptimize(surface.pixels());
-}
-BENCHMARK(BM_Figure_Canvas)->Unit(benchmark::kMicrosecond);
-
-void BM_Figure_Recording(benchmark::State& state) {
-  RecordingHost host;
-  CGContext ctx(host, 200, 170);
-  double clock = 0;
-  for (auto _ : state) {
-    host.calls.clear();
-    FaunaArt::drawFigure(walkingHero(ctx, clock));
-    benchmark::DoNotOptimize(host.calls.data());
-    clock += 1.0 / 40;
-  }
-}
-BENCHMARK(BM_Figure_Recording)->Unit(benchmark::kMicrosecond);
+void drawWalking(CGContext& ctx, double clock) { FaunaArt::drawFigure(walkingHero(ctx, clock)); }
 
 void drawMorphFrame(CGContext& ctx, double clock) {
   FaunaArt::drawMorph(
@@ -96,6 +66,9 @@ void BM_Figure_Canvas_Of(benchmark::State& state) {
   host.renderer = nullptr;
   benchmark::DoNotOptimize(surface.pixels());
 }
+BENCHMARK(BM_Figure_Canvas_Of<drawWalking>)
+    ->Name("BM_Figure_Canvas")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Figure_Canvas_Of<drawMorphFrame>)
     ->Name("BM_Figure_Morph_Canvas")
     ->Unit(benchmark::kMicrosecond);
@@ -115,6 +88,9 @@ void BM_Figure_Recording_Of(benchmark::State& state) {
     clock += 1.0 / 40;
   }
 }
+BENCHMARK(BM_Figure_Recording_Of<drawWalking>)
+    ->Name("BM_Figure_Recording")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Figure_Recording_Of<drawMorphFrame>)
     ->Name("BM_Figure_Morph_Recording")
     ->Unit(benchmark::kMicrosecond);

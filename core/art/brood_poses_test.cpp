@@ -8,9 +8,9 @@
 #include <limits>
 #include <vector>
 
+#include "core/art/art_checks.h"
 #include "core/art/draw_figure.h"
 #include "core/art/figure_fixture.h"
-#include "core/art/hero_layer_check.h"
 
 namespace brisvale::FaunaArt {
 namespace {
@@ -52,16 +52,6 @@ Figure actFigure(FigureFixture& fx, BroodAct act, int32_t stage = 2, double cloc
       break;
   }
   return f;
-}
-
-bool sameCalls(const std::vector<RecordingHost::Call>& a,
-               const std::vector<RecordingHost::Call>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i].name != b[i].name || a[i].code != b[i].code || a[i].args != b[i].args ||
-        a[i].stops != b[i].stops)
-      return false;
-  return true;
 }
 
 std::vector<RecordingHost::Call> actCalls(BroodAct act, double x, int32_t stage = 2,

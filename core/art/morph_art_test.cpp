@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
+#include "core/art/art_checks.h"
 #include "core/art/faded_group.h"
 #include "core/art/figure_fixture.h"
-#include "core/art/hero_layer_check.h"
 #include "core/art/timing.h"
 
 namespace brisvale::FaunaArt {
@@ -77,7 +77,8 @@ TEST(MorphArtTest, TheCreatureChangesSpeciesInsideTheClosedCocoon) {
 }
 
 // At 0.5 the new dragon shows faintly in a group while the cocoon, nearly
-// opaque, and the crystal are groups of their own.
+// opaque, and the crystal are groups of their own, as is the fading halo:
+// the four layers of a transformation frame.
 TEST(MorphArtTest, HalfwayTheDragonAndTheCocoonFadeAsGroups) {
   FigureFixture fx;
   drawMorph(frameAt(fx, 0.5));
@@ -88,8 +89,9 @@ TEST(MorphArtTest, HalfwayTheDragonAndTheCocoonFadeAsGroups) {
   const std::vector<double> alphas = opacities(fx.host);
   EXPECT_EQ(std::count(alphas.begin(), alphas.end(), creature), 1);
   EXPECT_EQ(std::count(alphas.begin(), alphas.end(), cocoon), 2);
-  EXPECT_EQ(fx.drawOps(23), alphas.size());
-  EXPECT_EQ(fx.drawOps(24), alphas.size());
+  EXPECT_EQ(alphas.size(), 4u);
+  EXPECT_EQ(fx.drawOps(23), 4u);
+  EXPECT_EQ(fx.drawOps(24), 4u);
 }
 
 TEST(MorphArtTest, TenRaysFlashOnlyAroundTheSwitch) {
