@@ -10,9 +10,9 @@ constexpr int32_t kRightButtonKey = 0x02;  // VK_RBUTTON
 
 }  // namespace
 
-double FrameClock::advance(int64_t now) {
-  int64_t elapsed = now - last_;
-  last_ = now;
+double advanceFrameClock(int64_t& lastTickTime, int64_t now) {
+  int64_t elapsed = now - lastTickTime;
+  lastTickTime = now;
   return static_cast<double>(elapsed) / kNanosPerSecond;
 }
 
@@ -20,21 +20,19 @@ bool worldAdvances(bool heroPressed, int64_t now, int64_t holdUntil) {
   return !heroPressed && now >= holdUntil;
 }
 
-bool SavePolicy::autosaveDue(int64_t now) const { return now - lastSave_ >= kAutosaveInterval; }
-
-bool SavePolicy::beginAttempt(int64_t now, bool readOnly, bool busy) {
-  if (readOnly || busy) return false;
-  lastSave_ = now;
-  return true;
+bool autosaveDue(int64_t lastSaveTime, int64_t now) {
+  return now - lastSaveTime >= kAutosaveInterval;
 }
 
-bool SavePolicy::finishAttempt(bool saved, bool silent) {
+bool saveAllowed(bool readOnly, bool coreBusy) { return !readOnly && !coreBusy; }
+
+bool saveFailureNotice(bool saved, bool silent, bool& saveFailureReported) {
   if (saved) {
-    failureReported_ = false;
+    saveFailureReported = false;
     return false;
   }
-  if (silent || failureReported_) return false;
-  failureReported_ = true;
+  if (silent || saveFailureReported) return false;
+  saveFailureReported = true;
   return true;
 }
 

@@ -6,44 +6,27 @@ namespace brisvale {
 
 constexpr int64_t kNanosPerSecond = 1'000'000'000;
 
-// The time handed to the core: the steady-clock time since the previous tick
-// or since timing last restarted (start-up, any mode change).
-class FrameClock {
- public:
-  // Timing starts again at `now`: time before it never reaches the core.
-  void restart(int64_t now) { last_ = now; }
-  // Seconds since the previous tick or restart; the next tick counts from now.
-  double advance(int64_t now);
-  int64_t last() const { return last_; }
-
- private:
-  int64_t last_ = 0;
-};
+// Seconds from `lastTickTime` (the previous tick, or the last restart of the
+// timing) to `now`, which becomes the new `lastTickTime`. Restarting the timing
+// at a mode change means storing the clock there, so the core never receives
+// time that passed while nothing ticked.
+double advanceFrameClock(int64_t& lastTickTime, int64_t now);
 
 // Whether the core's tick runs this frame: not while a press on the hero is
 // pending, nor before the double-click time after such a press has passed.
 bool worldAdvances(bool heroPressed, int64_t now, int64_t holdUntil);
 
-// The save policy of the running host: an autosave every 15 s, no attempt in
-// read-only mode or while the core is busy, and one notice per run of
-// failures.
-class SavePolicy {
- public:
-  // Timing of the autosave starts at `now` (start-up).
-  void restart(int64_t now) { lastSave_ = now; }
-  // The autosave's interval has passed.
-  bool autosaveDue(int64_t now) const;
-  // A save may be attempted at all; when true, the attempt starts at `now`.
-  bool beginAttempt(int64_t now, bool readOnly, bool busy);
-  // Records an attempt's result; true when the failure notice must be shown.
-  bool finishAttempt(bool saved, bool silent);
+// The autosave's 15 s have passed since the last save attempt.
+bool autosaveDue(int64_t lastSaveTime, int64_t now);
 
-  bool failureReported() const { return failureReported_; }
+// A save is attempted at all: never in read-only mode nor while the core is
+// busy (then the last attempt's time stays as it was).
+bool saveAllowed(bool readOnly, bool coreBusy);
 
- private:
-  int64_t lastSave_ = 0;
-  bool failureReported_ = false;
-};
+// Records a save attempt's result in `saveFailureReported`; true when the
+// failure notice must be shown: the first failure after a success, unless the
+// save point is silent.
+bool saveFailureNotice(bool saved, bool silent, bool& saveFailureReported);
 
 // The one notice a start-up may post.
 enum class StartupNotice { none, readOnly, recoverGift };

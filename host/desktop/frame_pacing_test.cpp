@@ -9,13 +9,13 @@ constexpr int64_t kSecond = kNanosPerSecond;
 constexpr int64_t kMilli = kNanosPerSecond / 1000;
 
 TEST(FramePacing, AResumeHandsTheCoreOnlyTheTimeSinceIt) {
-  FrameClock clock;
-  clock.restart(100 * kSecond);  // start-up
-  EXPECT_DOUBLE_EQ(clock.advance(100 * kSecond + 25 * kMilli), 0.025);
+  int64_t lastTickTime = 100 * kSecond;  // start-up
+  EXPECT_DOUBLE_EQ(advanceFrameClock(lastTickTime, 100 * kSecond + 25 * kMilli), 0.025);
   // The machine sleeps for an hour; the resume restarts the timing.
-  clock.restart(3700 * kSecond);
-  EXPECT_DOUBLE_EQ(clock.advance(3700 * kSecond + 50 * kMilli), 0.05);
-  EXPECT_DOUBLE_EQ(clock.advance(3700 * kSecond + 75 * kMilli), 0.025);
+  lastTickTime = 3700 * kSecond;
+  EXPECT_DOUBLE_EQ(advanceFrameClock(lastTickTime, 3700 * kSecond + 50 * kMilli), 0.05);
+  EXPECT_DOUBLE_EQ(advanceFrameClock(lastTickTime, 3700 * kSecond + 75 * kMilli), 0.025);
+  EXPECT_EQ(lastTickTime, 3700 * kSecond + 75 * kMilli);
 }
 
 TEST(FramePacing, AHeroPressHoldsTheWorld) {
@@ -25,36 +25,30 @@ TEST(FramePacing, AHeroPressHoldsTheWorld) {
   EXPECT_TRUE(worldAdvances(false, 11, 11));
 }
 
-TEST(FramePacing, AutosaveComesEvery15Seconds) {
-  SavePolicy policy;
-  policy.restart(7 * kSecond);
-  EXPECT_FALSE(policy.autosaveDue(7 * kSecond + 15 * kSecond - 1));
-  EXPECT_TRUE(policy.autosaveDue(22 * kSecond));
-  // Busy or read-only: no attempt, and the interval is not restarted.
-  EXPECT_FALSE(policy.beginAttempt(22 * kSecond, false, true));
-  EXPECT_FALSE(policy.beginAttempt(22 * kSecond, true, false));
-  EXPECT_TRUE(policy.autosaveDue(22 * kSecond));
-  // An attempt (here any other save point) restarts the interval.
-  EXPECT_TRUE(policy.beginAttempt(30 * kSecond, false, false));
-  EXPECT_FALSE(policy.autosaveDue(44 * kSecond));
-  EXPECT_TRUE(policy.autosaveDue(45 * kSecond));
+TEST(FramePacing, AutosaveComesEvery15SecondsWhenAllowed) {
+  const int64_t start = 7 * kSecond;
+  EXPECT_FALSE(autosaveDue(start, start + 15 * kSecond - 1));
+  EXPECT_TRUE(autosaveDue(start, start + 15 * kSecond));
+  EXPECT_TRUE(saveAllowed(false, false));
+  EXPECT_FALSE(saveAllowed(false, true));  // busy: hero dragged, egg held, stroke begun
+  EXPECT_FALSE(saveAllowed(true, false));  // read-only
 }
 
 TEST(FramePacing, AFailureWarnsOnceUntilASaveSucceeds) {
-  SavePolicy policy;
-  EXPECT_TRUE(policy.finishAttempt(false, false));   // the notice
-  EXPECT_FALSE(policy.finishAttempt(false, false));  // silent retries
-  EXPECT_FALSE(policy.finishAttempt(false, false));
-  EXPECT_TRUE(policy.failureReported());
-  EXPECT_FALSE(policy.finishAttempt(true, false));  // re-arms
-  EXPECT_FALSE(policy.failureReported());
+  bool reported = false;
+  EXPECT_TRUE(saveFailureNotice(false, false, reported));   // the notice
+  EXPECT_FALSE(saveFailureNotice(false, false, reported));  // silent retries
+  EXPECT_FALSE(saveFailureNotice(false, false, reported));
+  EXPECT_TRUE(reported);
+  EXPECT_FALSE(saveFailureNotice(true, false, reported));  // re-arms
+  EXPECT_FALSE(reported);
   // A silent save point never reports and never marks the notice as shown.
-  EXPECT_FALSE(policy.finishAttempt(false, true));
-  EXPECT_FALSE(policy.failureReported());
-  EXPECT_TRUE(policy.finishAttempt(false, false));
+  EXPECT_FALSE(saveFailureNotice(false, true, reported));
+  EXPECT_FALSE(reported);
+  EXPECT_TRUE(saveFailureNotice(false, false, reported));
   // A silent success still re-arms.
-  EXPECT_FALSE(policy.finishAttempt(true, true));
-  EXPECT_FALSE(policy.failureReported());
+  EXPECT_FALSE(saveFailureNotice(true, true, reported));
+  EXPECT_FALSE(reported);
 }
 
 TEST(FramePacing, StartupNotice) {

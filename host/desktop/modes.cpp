@@ -29,10 +29,10 @@ uint32_t timerPeriodMs(int32_t frameRate) {
   return period < 2 ? 1 : static_cast<uint32_t>(period);
 }
 
-FrameTimer::Action FrameTimer::retime(int32_t wantedRate) {
-  if (wantedRate == rate_) return Action::none;
-  rate_ = wantedRate;
-  return rate_ > 0 ? Action::start : Action::stop;
+FrameTimerChange retimeFrameTimer(int32_t& frameRate, int32_t wantedRate) {
+  if (wantedRate == frameRate) return FrameTimerChange::none;
+  frameRate = wantedRate;
+  return frameRate > 0 ? FrameTimerChange::start : FrameTimerChange::stop;
 }
 
 }  // namespace brisvale

@@ -27,18 +27,10 @@ int32_t wantedFrameRate(const Modes& modes, bool profileCardVisible, double core
 // or 1 when that is below 2.
 uint32_t timerPeriodMs(int32_t frameRate);
 
-// The frame timer as the host runs it: a new rate restarts it once; the same
-// rate leaves the running timer alone.
-class FrameTimer {
- public:
-  enum class Action { none, start, stop };
-
-  // Takes the wanted rate; start means (re)start with timerPeriodMs(rate()).
-  Action retime(int32_t wantedRate);
-  int32_t rate() const { return rate_; }
-
- private:
-  int32_t rate_ = 0;
-};
+// How the frame timer changes for a wanted rate: a new rate restarts it once
+// (start: with timerPeriodMs of the new rate), the same rate leaves the
+// running timer alone. `frameRate` is the rate it runs at, 0 when stopped.
+enum class FrameTimerChange { none, start, stop };
+FrameTimerChange retimeFrameTimer(int32_t& frameRate, int32_t wantedRate);
 
 }  // namespace brisvale

@@ -57,16 +57,16 @@ TEST(Modes, TimerPeriod) {
 }
 
 TEST(Modes, TheTimerRestartsOnlyWhenTheRateChanges) {
-  FrameTimer timer;
-  EXPECT_EQ(timer.retime(0), FrameTimer::Action::none);  // never started
-  EXPECT_EQ(timer.retime(40), FrameTimer::Action::start);
-  EXPECT_EQ(timer.retime(40), FrameTimer::Action::none);
-  EXPECT_EQ(timer.retime(20), FrameTimer::Action::start);  // once at 50 ms
-  EXPECT_EQ(timerPeriodMs(timer.rate()), 50u);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(timer.retime(20), FrameTimer::Action::none);
-  EXPECT_EQ(timer.retime(0), FrameTimer::Action::stop);
-  EXPECT_EQ(timer.retime(0), FrameTimer::Action::none);
-  EXPECT_EQ(timer.rate(), 0);
+  int32_t frameRate = 0;
+  EXPECT_EQ(retimeFrameTimer(frameRate, 0), FrameTimerChange::none);  // never started
+  EXPECT_EQ(retimeFrameTimer(frameRate, 40), FrameTimerChange::start);
+  EXPECT_EQ(retimeFrameTimer(frameRate, 40), FrameTimerChange::none);
+  EXPECT_EQ(retimeFrameTimer(frameRate, 20), FrameTimerChange::start);  // once, at 50 ms
+  EXPECT_EQ(timerPeriodMs(frameRate), 50u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(retimeFrameTimer(frameRate, 20), FrameTimerChange::none);
+  EXPECT_EQ(retimeFrameTimer(frameRate, 0), FrameTimerChange::stop);
+  EXPECT_EQ(retimeFrameTimer(frameRate, 0), FrameTimerChange::none);
+  EXPECT_EQ(frameRate, 0);
 }
 
 }  // namespace
