@@ -8,12 +8,11 @@
 
 #include "core/controller/core_instance.h"
 #include "core/controller/host.h"
+#include "host/canvas/bytes.h"
 
 namespace brisvale {
 
 class FrameRenderer;
-
-using Bytes = std::vector<uint8_t>;
 
 // The record every callback of the core receives: the core, the renderer of
 // the render in progress, and the two byte buffers of the boundary.
@@ -21,8 +20,8 @@ class HostEnv final : public Host {
  public:
   CoreInstance* backPointer = nullptr;  // not owning
   FrameRenderer* renderer = nullptr;    // not owning; set only during render
-  Bytes INPUT;   // filled by the host just for start and event
-  Bytes OUTPUT;  // replaced by the core, read by the host
+  Bytes INPUT;                          // filled by the host just for start and event
+  Bytes OUTPUT;                         // replaced by the core, read by the host
 
   void drawOp(int32_t code, double a, double b, double c, double d, double e, double f) override;
   double gradient(std::span<const double> stops, int32_t count, double x0, double y0, double x1,
