@@ -20,8 +20,8 @@ double worldScale(const PixelRect& workArea, uint32_t dpi) {
       {workArea.height() / kMinWorldHeight, workArea.width() / kMinWorldWidth, dpiFactor});
 }
 
-MetricsUpdate updateMetrics(const PixelRect& oldArea, double oldScale, const PixelRect& newArea,
-                            uint32_t dpi) {
+MetricsUpdate nextMetrics(const PixelRect& oldArea, double oldScale, const PixelRect& newArea,
+                          uint32_t dpi) {
   MetricsUpdate update;
   if (!newArea.usable()) {
     update.workArea = oldArea;

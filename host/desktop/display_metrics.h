@@ -37,8 +37,8 @@ struct MetricsUpdate {
 };
 
 // Combines the previous metrics with a fresh reading of the work area and DPI.
-MetricsUpdate updateMetrics(const PixelRect& oldArea, double oldScale, const PixelRect& newArea,
-                            uint32_t dpi);
+MetricsUpdate nextMetrics(const PixelRect& oldArea, double oldScale, const PixelRect& newArea,
+                          uint32_t dpi);
 
 // The card theme from the "AppsUseLightTheme" value: dark only when it was
 // read as a 32-bit number and is 0.

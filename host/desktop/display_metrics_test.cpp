@@ -23,7 +23,7 @@ TEST(DisplayMetrics, ScaleAndWorldSize) {
       {{-1280, 40, 0, 1064}, 192, 2.0, 640, 512},
   };
   for (const Case& c : cases) {
-    MetricsUpdate update = updateMetrics({}, 1.0, c.area, c.dpi);
+    MetricsUpdate update = nextMetrics({}, 1.0, c.area, c.dpi);
     EXPECT_TRUE(update.applied);
     EXPECT_TRUE(update.resized);
     EXPECT_DOUBLE_EQ(update.scale, c.scale) << c.area.width() << "x" << c.area.height();
@@ -32,24 +32,24 @@ TEST(DisplayMetrics, ScaleAndWorldSize) {
     EXPECT_GE(update.worldWidth, kMinWorldWidth - 1e-9);
     EXPECT_GE(update.worldHeight, kMinWorldHeight - 1e-9);
   }
-  EXPECT_EQ(updateMetrics({}, 1.0, {0, 0, 1024, 300}, 96).worldHeight, 340.0);
+  EXPECT_EQ(nextMetrics({}, 1.0, {0, 0, 1024, 300}, 96).worldHeight, 340.0);
 }
 
 TEST(DisplayMetrics, OnlyAChangeResizesTheWorld) {
   const PixelRect area{0, 0, 1920, 1040};
-  MetricsUpdate same = updateMetrics(area, 1.0, area, 96);
+  MetricsUpdate same = nextMetrics(area, 1.0, area, 96);
   EXPECT_TRUE(same.applied);
   EXPECT_FALSE(same.resized);
-  EXPECT_TRUE(updateMetrics(area, 1.0, area, 120).resized);                // DPI
-  EXPECT_TRUE(updateMetrics(area, 1.0, {0, 0, 1920, 1000}, 96).resized);   // taskbar grew
-  EXPECT_TRUE(updateMetrics(area, 1.0, {10, 0, 1930, 1040}, 96).resized);  // moved only
+  EXPECT_TRUE(nextMetrics(area, 1.0, area, 120).resized);                // DPI
+  EXPECT_TRUE(nextMetrics(area, 1.0, {0, 0, 1920, 1000}, 96).resized);   // taskbar grew
+  EXPECT_TRUE(nextMetrics(area, 1.0, {10, 0, 1930, 1040}, 96).resized);  // moved only
 }
 
 TEST(DisplayMetrics, AnUnusableWorkAreaChangesNothing) {
   const PixelRect area{0, 0, 1920, 1040};
   for (PixelRect bad : {PixelRect{}, PixelRect{0, 0, 0, 500}, PixelRect{100, 0, 50, 500},
                         PixelRect{0, 500, 800, 500}}) {
-    MetricsUpdate update = updateMetrics(area, 1.25, bad, 96);
+    MetricsUpdate update = nextMetrics(area, 1.25, bad, 96);
     EXPECT_FALSE(update.applied);
     EXPECT_FALSE(update.resized);
     EXPECT_EQ(update.workArea, area);
