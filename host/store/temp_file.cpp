@@ -27,9 +27,29 @@ TempFile::TempFile(TempFile&& other) noexcept
 
 TempFile::~TempFile() { discard(); }
 
-bool TempFile::writeNew(std::span<const uint8_t>) { return pending_; }
+bool TempFile::writeNew(std::span<const uint8_t> bytes) {
+  if (pending_ || path_.empty() || bytes.empty() || bytes.size() > kMaxTempFileBytes) return false;
+  // When the name cannot be created nothing was made, and the file that may
+  // hold the name is someone else's: never delete it.
+  std::unique_ptr<NewFile> file = fs_->createNew(path_);
+  if (file == nullptr) return false;
+  bool written = file->write(bytes) && file->flush();
+  // Closed before a delete either way: an open file cannot be deleted.
+  written = file->close() && written;
+  file.reset();
+  if (!written) {
+    fs_->remove(path_);
+    return false;
+  }
+  pending_ = true;
+  return true;
+}
 
-bool TempFile::moveTo(const Path&, bool) { return false; }
+bool TempFile::moveTo(const Path& target, bool replace) {
+  if (!pending_ || !fs_->move(path_, target, replace)) return false;
+  pending_ = false;
+  return true;
+}
 
 void TempFile::discard() {
   if (!pending_) return;
