@@ -1,5 +1,5 @@
-// Runs the game core headless: starts a world (new, or from a save file),
-// advances it, and prints a readable summary.
+// Runs the game core headless: starts a world (new, or from a save file or a
+// save folder), advances it, and prints a readable summary.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +14,8 @@
 #include "core/support/checked.h"
 #include "core/world/world.h"
 #include "host/canvas/core_bridge.h"
+#include "host/store/posix_file_system.h"
+#include "host/store/save_store.h"
 #include "tools/layer_png.h"
 
 namespace {
@@ -29,16 +31,17 @@ struct Options {
   double height = 1040;
   double seconds = 10;
   std::string savePath;
+  std::string saveDir;  // loaded and saved as the program does
   double scale = 1;
   std::vector<std::pair<int32_t, std::string>> pngs;  // layer, file
   std::vector<Drop> drops;                            // in the order given
 };
 
 [[noreturn]] void usage() {
-  std::fprintf(
-      stderr,
-      "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
-      "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S] [--drop X,Y,R@T]...\n");
+  std::fprintf(stderr,
+               "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
+               "[--save FILE | --save-dir DIR] [--png scene|profile|guide=FILE]... [--scale S] "
+               "[--drop X,Y,R@T]...\n");
   std::exit(2);
 }
 
@@ -79,6 +82,8 @@ Options parse(int argc, char** argv) {
         o.seconds = std::stod(value);
       else if (arg == "--save")
         o.savePath = value;
+      else if (arg == "--save-dir")
+        o.saveDir = value;
       else if (arg == "--scale")
         o.scale = std::stod(value);
       else if (arg == "--png")
@@ -95,6 +100,7 @@ Options parse(int argc, char** argv) {
   if (!(o.seconds >= 0 && o.seconds <= 1e6) || !(o.width >= 600 && o.width <= 100000) ||
       !(o.height >= 340 && o.height <= 100000))
     usage();
+  if (!o.saveDir.empty() && !o.savePath.empty()) usage();
   // A drop after the run's end would silently never happen.
   for (const Drop& d : o.drops)
     if (d.at >= o.seconds) usage();
@@ -160,7 +166,18 @@ int main(int argc, char** argv) {
   }
 
   CoreBridge bridge;
-  if (!callStart(bridge, options.width, options.height, saveText, options.seed)) {
+  PosixFileSystem files;
+  BridgeSaveCore saveCore(bridge);
+  SaveStore store(saveCore, files, options.saveDir);
+  if (!options.saveDir.empty()) {
+    if (!store.load(options.width, options.height, options.seed)) {
+      std::printf("start refused: no game could start\n");
+      return 1;
+    }
+    if (store.readOnly())
+      std::printf("save folder %s: read-only, a new world runs and nothing is saved\n",
+                  options.saveDir.c_str());
+  } else if (!callStart(bridge, options.width, options.height, saveText, options.seed)) {
     std::printf("start refused: %s\n", saveText.empty() ? "no game could start" : "save rejected");
     return 1;
   }
@@ -186,6 +203,16 @@ int main(int argc, char** argv) {
   }
 
   printSummary(world);
+  if (!options.saveDir.empty() && !store.readOnly()) {
+    if (!store.save()) {
+      std::fprintf(
+          stderr,
+          "brisvale-world: nothing saved to %s (no save text, or the file could not be written)\n",
+          store.savePath().c_str());
+      return 1;
+    }
+    std::printf("saved %zu bytes to %s\n", store.snapshot().size(), store.savePath().c_str());
+  }
 
   for (const auto& [layer, path] : options.pngs) {
     const std::string error =
