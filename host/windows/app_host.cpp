@@ -5,6 +5,7 @@
 #include "host/canvas/system_services.h"
 #include "host/desktop/frame_pacing.h"
 #include "host/desktop/handoff.h"
+#include "host/windows/resource_ids.h"
 
 namespace brisvale {
 
@@ -63,8 +64,8 @@ int AppHost::run(const std::wstring& giftPath) {
 }
 
 bool AppHost::createWindows() {
-  largeIcon = static_cast<HICON>(LoadImageW(instanceHandle, MAKEINTRESOURCEW(101), IMAGE_ICON, 0, 0,
-                                            LR_DEFAULTSIZE | LR_SHARED));
+  largeIcon = static_cast<HICON>(LoadImageW(instanceHandle, MAKEINTRESOURCEW(kIconResource),
+                                            IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
   if (!registerWindowClasses()) return false;
   if (!createHostWindows()) return false;
   DragAcceptFiles(profileCard.window, TRUE);
