@@ -31,11 +31,6 @@ cd "$root"
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target Brisvale >/dev/null
 
-WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/brisvale-wine.XXXXXX")"
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-cleanup() { wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"; }
-trap cleanup EXIT
-wineboot -i >/dev/null 2>&1
-wineserver -w
+. "$root/scripts/wine-prefix.sh"
 xvfb-run -a -s "-screen 0 1920x1080x24" "$root/scripts/screenshot.sh" --inside "$out" "$seconds"
 echo "screenshot: wrote $out"

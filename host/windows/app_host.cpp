@@ -3,6 +3,7 @@
 #include <wtsapi32.h>
 
 #include "host/canvas/system_services.h"
+#include "host/desktop/core_codes.h"
 #include "host/desktop/frame_pacing.h"
 #include "host/desktop/handoff.h"
 #include "host/windows/resource_ids.h"
@@ -18,11 +19,6 @@ constexpr wchar_t kReadOnlyNotice[] =
     L"请检查 %LOCALAPPDATA%\\Brisvale\\Gorsel.json。";
 constexpr wchar_t kSaveFailure[] =
     L"未能保存进度。请检查可用空间和存档目录写入权限，游戏稍后会再试。";
-
-// The core's query codes the host reads.
-constexpr int32_t kQueryEditing = 0;
-constexpr int32_t kQueryBusy = 1;
-constexpr int32_t kQueryPendingGift = 25;
 
 }  // namespace
 

@@ -2,13 +2,13 @@
 #include <windowsx.h>
 #include <wtsapi32.h>
 
+#include "host/desktop/core_codes.h"
 #include "host/windows/app_host.h"
 
 namespace brisvale {
 
 namespace {
 
-constexpr int32_t kQueryEditing = 0;
 // Bit 30 of a key message's lParam: the key was already down.
 constexpr LPARAM kKeyRepeatBit = LPARAM{1} << 30;
 

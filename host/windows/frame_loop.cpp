@@ -1,19 +1,11 @@
 #include <windows.h>
 
 #include "host/canvas/hit_masks.h"
+#include "host/desktop/core_codes.h"
 #include "host/desktop/frame_pacing.h"
 #include "host/windows/app_host.h"
 
 namespace brisvale {
-
-namespace {
-
-constexpr int32_t kQueryEditing = 0;
-constexpr int32_t kQueryBusy = 1;
-constexpr int32_t kQueryFramesWanted = 2;
-constexpr int32_t kEventHover = 9;
-
-}  // namespace
 
 void AppHost::updateFrameTimer() {
   const int32_t wanted = wantedFrameRate(modes(), profileCard.visible(), query(kQueryFramesWanted));

@@ -1,17 +1,12 @@
 #include <windows.h>
 
+#include "host/desktop/core_codes.h"
 #include "host/windows/app_host.h"
 
 // The gift flows. A waiting path is taken and an empty one shows the profile
 // card; claiming and giving are not built yet.
 
 namespace brisvale {
-
-namespace {
-
-constexpr int32_t kQueryEditing = 0;
-
-}  // namespace
 
 void AppHost::queueGiftPath(std::wstring path) {
   pendingGiftPath = std::move(path);

@@ -4,17 +4,13 @@
 
 #include "host/canvas/hit_masks.h"
 #include "host/canvas/render_view.h"
+#include "host/desktop/core_codes.h"
 #include "host/windows/app_host.h"
 #include "host/windows/system_calls.h"
 
 namespace brisvale {
 
 namespace {
-
-constexpr int32_t kQueryEditing = 0;
-constexpr int32_t kQuerySceneHeight = 3;
-constexpr int32_t kQueryTransforming = 7;
-constexpr int32_t kEventWorldResized = 14;
 
 // A dark veil at about 11 % alpha behind the editor, premultiplied.
 constexpr uint32_t kEditorBackdrop = 0x1C020607u;

@@ -1,19 +1,12 @@
 #include <windows.h>
 
+#include "host/desktop/core_codes.h"
 #include "host/windows/app_host.h"
 
 // Pointer and keyboard input. Until the input handling is built, nothing here
 // starts a press, so ending one and closing the editor are all that runs.
 
 namespace brisvale {
-
-namespace {
-
-constexpr int32_t kEventEditor = 0;
-constexpr int32_t kEventCancel = 1;
-constexpr int32_t kEventHoldProgress = 11;
-
-}  // namespace
 
 void AppHost::onWorldMouse(HWND, UINT, POINT) {}
 

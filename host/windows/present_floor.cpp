@@ -1,9 +1,14 @@
 // The floor of presenting under Wine: a minimal program that shows layered
 // windows of the scene strip's and the profile card's sizes at 20 frames a
 // second, clearing and presenting both each frame and doing nothing else.
+// Reports its cost like host-cost.exe.
+//   present-floor.exe SECONDS
 #include <windows.h>
 
+#include <cstdlib>
 #include <cstring>
+
+#include "host/windows/process_sample.h"
 
 namespace {
 
@@ -54,16 +59,14 @@ LRESULT CALLBACK floorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     for (Layer& layer : gLayers) presentLayer(layer);
     return 0;
   }
-  if (message == WM_CLOSE) {
-    PostQuitMessage(0);
-    return 0;
-  }
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = floorProc;
@@ -78,7 +81,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     return 1;
   }
   SetTimer(gLayers[0].window, 1, 50, nullptr);
-  MSG message{};
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  brisvale::runMessageLoopFor(2000);
+  const brisvale::ProcessSample start = brisvale::sampleThisProcess();
+  brisvale::runMessageLoopFor(static_cast<DWORD>(std::atoi(argv[1])) * 1000);
+  brisvale::printCost(start, brisvale::sampleThisProcess());
   return 0;
 }
