@@ -43,6 +43,7 @@ measure() {
 if [ "${1:-}" = --inside ]; then
   measure floor present-floor.exe
   measure host-shown host-cost.exe
+  measure host-hidden host-cost.exe hidden
   measure host-paused host-cost.exe paused
   exit 0
 fi

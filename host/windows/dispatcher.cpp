@@ -49,13 +49,10 @@ LRESULT AppHost::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
     ClientToScreen(window, &point);
     if (card != nullptr) {
       onCardMouse(*card, message, point);
-      return 0;
-    }
-    if (window == toolsWindow || window == heroWindow || window == eggWindow) {
+    } else if (window == toolsWindow || window == heroWindow || window == eggWindow) {
       onWorldMouse(window, message, point);
-      return 0;
     }
-    return byDefault();
+    return 0;
   }
   switch (message) {
     case WM_ACTIVATE:

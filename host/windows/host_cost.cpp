@@ -1,7 +1,8 @@
 // Runs the real host in this process for a while and reports what it cost:
 // CPU time per second and private memory at the start and the end. With
-// "paused" the session is locked first, so that nothing ticks or presents.
-//   host-cost.exe SECONDS [paused]
+// "hidden" the grassland is hidden first (and the profile card closed), with
+// "paused" the session is locked: then nothing ticks or presents.
+//   host-cost.exe SECONDS [hidden|paused]
 #include <windows.h>
 
 #include <cstdlib>
@@ -19,7 +20,10 @@ int main(int argc, char** argv) {
   // While the core writes no save text every autosave fails; the notice
   // counts as shown so that no box stops the frame timer during the run.
   host.hostFlags.saveFailureReported = true;
-  if (argc > 2 && std::strcmp(argv[2], "paused") == 0) {
+  if (argc > 2 && std::strcmp(argv[2], "hidden") == 0) {
+    host.hideCard(host.profileCard);
+    host.setHidden(true);
+  } else if (argc > 2 && std::strcmp(argv[2], "paused") == 0) {
     SendMessageW(host.controllerWindow, WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, 0);
   }
   runMessageLoopFor(2000);  // let the start settle
