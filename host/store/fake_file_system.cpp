@@ -15,10 +15,13 @@ class FakeFileSystem::File final : public NewFile {
   }
 
   bool write(std::span<const uint8_t> bytes) override {
-    Node* node = live(Op::write);
-    if (node == nullptr) return false;
-    node->bytes.insert(node->bytes.end(), bytes.begin(), bytes.end());
-    return true;
+    const bool go = fs_.begin(Op::write);
+    Node* node = open();
+    if (node == nullptr || fs_.crashed_) return false;
+    // A failing write still writes the first half, as a full disk would.
+    const size_t count = go ? bytes.size() : bytes.size() / 2;
+    node->bytes.insert(node->bytes.end(), bytes.begin(), bytes.begin() + count);
+    return go;
   }
   bool flush() override {
     Node* node = live(Op::flush);
@@ -34,12 +37,13 @@ class FakeFileSystem::File final : public NewFile {
   }
 
  private:
-  // The file's node while it is open and the operation may go ahead.
-  Node* live(Op op) {
-    if (!fs_.begin(op)) return nullptr;
+  // The file's node while it is open.
+  Node* open() {
     auto it = fs_.nodes_.find(key_);
     return it == fs_.nodes_.end() || !it->second.open ? nullptr : &it->second;
   }
+  // The same, when the operation may go ahead.
+  Node* live(Op op) { return fs_.begin(op) ? open() : nullptr; }
 
   FakeFileSystem& fs_;
   std::string key_;

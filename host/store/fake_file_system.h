@@ -11,9 +11,9 @@
 namespace brisvale {
 
 // A file system in memory for tests. Any single operation can be made to
-// fail, and the machine can "crash" after any operation: from then on every
-// operation fails, and recover() keeps only what had reached the disk (bytes
-// that were flushed; renames and deletions, which are durable at once).
+// fail (a failing write writes half its bytes first), and the machine can "crash" after any
+// operation: from then on every operation fails, and recover() keeps only what had reached the disk
+// (bytes that were flushed; renames and deletions, which are durable at once).
 class FakeFileSystem final : public FileSystem {
  public:
   enum class Op {

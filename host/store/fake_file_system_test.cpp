@@ -2,12 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "host/store/save_protocol_table.h"
+
 namespace brisvale {
 namespace {
 
 using Op = FakeFileSystem::Op;
 
 const Bytes kText{'a', 'b', 'c'};
+
+TEST(FakeFileSystem, MeetsTheFileSystemContract) {
+  testing::FakeDisk disk;
+  testing::runFileSystemContract(disk);
+  // Besides: links and devices are never read.
+  FakeFileSystem& fs = *disk.fake();
+  fs.addSpecial("/d/link", FakeFileSystem::Kind::link);
+  fs.addSpecial("/d/device", FakeFileSystem::Kind::device);
+  EXPECT_TRUE(fs.readWholeFile("/d/link", 100).empty());
+  EXPECT_TRUE(fs.readWholeFile("/d/device", 100).empty());
+}
 
 TEST(FakeFileSystem, ACrashKeepsOnlyWhatReachedTheDisk) {
   FakeFileSystem fs;
@@ -28,28 +41,6 @@ TEST(FakeFileSystem, ACrashKeepsOnlyWhatReachedTheDisk) {
   EXPECT_TRUE(fs.remove("/d/moved"));
 }
 
-TEST(FakeFileSystem, RefusesWhatARealSystemRefuses) {
-  FakeFileSystem fs;
-  fs.addFile("/d/file", kText);
-  fs.addFolder("/d/folder");
-  fs.addSpecial("/d/link", FakeFileSystem::Kind::link);
-  EXPECT_EQ(fs.probe("/d/file"), Probe::exists);
-  EXPECT_EQ(fs.probe("/d/none"), Probe::notFound);
-  EXPECT_EQ(fs.probe("/missing/none"), Probe::failed);
-  EXPECT_EQ(fs.readWholeFile("/d/file", 3), kText);
-  for (const char* path : {"/d/folder", "/d/link", "/d/none"})
-    EXPECT_TRUE(fs.readWholeFile(path, 100).empty()) << path;
-  EXPECT_TRUE(fs.readWholeFile("/d/file", 2).empty());
-  EXPECT_EQ(fs.createNew("/d/file"), nullptr);
-  EXPECT_EQ(fs.createNew("/missing/file"), nullptr);
-  EXPECT_TRUE(fs.createFolder("/d/folder"));
-  EXPECT_FALSE(fs.createFolder("/missing/folder"));
-  fs.addFile("/d/other", {'x'});
-  EXPECT_FALSE(fs.move("/d/other", "/d/file", false));
-  EXPECT_TRUE(fs.move("/d/other", "/d/file", true));
-  EXPECT_EQ(fs.contents("/d/file"), Bytes{'x'});
-}
-
 TEST(FakeFileSystem, FailsTheChosenOperations) {
   FakeFileSystem fs;
   fs.addFolder("/d");
@@ -62,7 +53,6 @@ TEST(FakeFileSystem, FailsTheChosenOperations) {
   EXPECT_FALSE(fs.remove("/d/f"));
   EXPECT_EQ(fs.log(),
             (std::vector<Op>{Op::createFolder, Op::createFolder, Op::createFolder, Op::remove}));
-  EXPECT_NE(fs.newGuidText(), fs.newGuidText());
 }
 
 }  // namespace

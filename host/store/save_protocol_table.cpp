@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <random>
+#include <regex>
 
 #include "host/store/save_store.h"
 
@@ -73,6 +75,7 @@ std::vector<std::string> RealDisk::namesIn(const Path& folder) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error))
     names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
   return names;
 }
 
@@ -308,6 +311,51 @@ void runCase(Disk& disk, const Case& c) {
 }
 
 }  // namespace
+
+void runFileSystemContract(Disk& disk) {
+  FileSystem& fs = disk.fs();
+  const Path root = disk.root();
+  const Bytes old{'o', 'l', 'd'}, fresh{'n', 'e', 'w', '!'};
+  disk.writeFile(root / "taken", old);
+  disk.makeFolder(root / "folder");
+
+  EXPECT_EQ(fs.readWholeFile(root / "taken", 3), old);
+  EXPECT_TRUE(fs.readWholeFile(root / "taken", 2).empty());
+  for (const char* name : {"folder", "none"})
+    EXPECT_TRUE(fs.readWholeFile(root / name, 100).empty()) << name;
+  EXPECT_EQ(fs.probe(root / "taken"), Probe::exists);
+  EXPECT_EQ(fs.probe(root / "folder"), Probe::exists);
+  EXPECT_EQ(fs.probe(root / "none"), Probe::notFound);
+  EXPECT_EQ(fs.probe(root / "none" / "deeper"), Probe::failed);
+
+  EXPECT_EQ(fs.createNew(root / "taken"), nullptr);
+  EXPECT_EQ(fs.createNew(root / "none" / "file"), nullptr);
+  auto file = fs.createNew(root / "new");
+  ASSERT_NE(file, nullptr);
+  EXPECT_TRUE(file->write(fresh));
+  EXPECT_TRUE(file->flush());
+  EXPECT_TRUE(file->close());
+  file.reset();
+  EXPECT_FALSE(fs.move(root / "new", root / "taken", false));
+  EXPECT_EQ(disk.readFile(root / "taken"), old);
+  EXPECT_EQ(disk.readFile(root / "new"), fresh);
+  EXPECT_TRUE(fs.move(root / "new", root / "taken", true));
+  EXPECT_EQ(disk.readFile(root / "taken"), fresh);
+  EXPECT_TRUE(fs.move(root / "taken", root / "moved", false));
+  EXPECT_EQ(disk.namesIn(root), (std::vector<std::string>{"folder", "moved"}));
+  EXPECT_TRUE(fs.remove(root / "moved"));
+  EXPECT_FALSE(fs.remove(root / "moved"));
+
+  EXPECT_TRUE(fs.createFolder(root / "folder"));
+  EXPECT_TRUE(fs.createFolder(root / "made"));
+  EXPECT_EQ(fs.probe(root / "made"), Probe::exists);
+  EXPECT_FALSE(fs.createFolder(root / "none" / "folder"));
+
+  const std::regex shape(R"(\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\})");
+  const std::string a = fs.newGuidText(), b = fs.newGuidText();
+  EXPECT_TRUE(std::regex_match(a, shape)) << a;
+  EXPECT_NE(a, b);
+}
 
 void runSaveProtocolTable(Disk& disk) {
   for (const Case& c : cases()) runCase(disk, c);

@@ -87,6 +87,11 @@ class FakeDisk final : public Disk {
 // Temporary files the store left in a folder.
 std::vector<std::string> strayTempFiles(Disk& disk, const Path& folder);
 
+// Checks what every file system must do on its disk: plain files read whole
+// within the maximum, the three probe outcomes, new files that never replace,
+// moves with and without replace, deletion, folders and fresh GUIDs.
+void runFileSystemContract(Disk& disk);
+
 // Runs every case of the protocol table on the disk, each in a fresh root,
 // reporting failures through GoogleTest.
 void runSaveProtocolTable(Disk& disk);

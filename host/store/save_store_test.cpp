@@ -54,13 +54,20 @@ struct Scenario {
 
 const Bytes kOld = ScriptedCore::text(41);
 const Scenario kScenarios[] = {{"first save", std::nullopt}, {"replacing save", kOld}};
+// The save after one that this run wrote: the file holds the first save text.
+const Scenario kAfterOwnSave{"save after an earlier one", ScriptedCore::text(1)};
+const Scenario* const kSaveScenarios[] = {&kScenarios[0], &kScenarios[1], &kAfterOwnSave};
 
 // A store loaded on a fresh fake disk; returns the index of the save's first
 // operation.
 size_t prepare(FakeFileSystem& fs, ScriptedCore& core, SaveStore& store, const Scenario& s) {
   fs.addFolder(kFolder);
-  if (s.old) fs.addFile(kSavePath, *s.old);
+  const bool own = &s == &kAfterOwnSave;
+  if (s.old && !own) fs.addFile(kSavePath, *s.old);
   EXPECT_TRUE(store.load(800, 600, 0));
+  if (own) {
+    EXPECT_TRUE(store.save());
+  }
   EXPECT_FALSE(store.readOnly());
   core.starts.clear();
   return fs.log().size();
@@ -78,7 +85,27 @@ size_t saveLength(const Scenario& s) {
 
 TEST(SaveStore, AFailureAtAnyOperationLeavesTheOldSave) {
   int tried = 0;
+  // Loading: any failure starts a world and leaves the file as it was.
   for (const Scenario& s : kScenarios) {
+    const size_t length = s.old ? 3 : 2;  // folder, probe, and the read of a file
+    for (size_t i = 0; i < length; ++i) {
+      SCOPED_TRACE(std::string(s.name) + ", failing load operation " + std::to_string(i));
+      FakeFileSystem fs;
+      fs.addFolder(kFolder);
+      if (s.old) fs.addFile(kSavePath, *s.old);
+      fs.failAt(i);
+      ScriptedCore core;
+      SaveStore store(core, fs, kFolder);
+      EXPECT_TRUE(store.load(800, 600, 0));
+      EXPECT_EQ(fs.log().size(), i + 1);  // nothing after the failure
+      EXPECT_TRUE(store.readOnly());
+      EXPECT_EQ(fs.contents(kSavePath), s.old);
+      ++tried;
+    }
+  }
+  // Saving.
+  for (const Scenario* scenario : kSaveScenarios) {
+    const Scenario& s = *scenario;
     const size_t length = saveLength(s);
     ASSERT_GE(length, 6u);
     for (size_t i = 0; i < length; ++i) {
@@ -107,7 +134,8 @@ TEST(SaveStore, AFailureAtAnyOperationLeavesTheOldSave) {
 
 TEST(SaveStore, ACrashAtAnyMomentLeavesTheOldOrTheNewSave) {
   int tried = 0;
-  for (const Scenario& s : kScenarios) {
+  for (const Scenario* scenario : kSaveScenarios) {
+    const Scenario& s = *scenario;
     const size_t length = saveLength(s);
     // From a crash before the save's first operation to one after its last.
     for (size_t i = 0; i <= length; ++i) {

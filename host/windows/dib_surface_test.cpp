@@ -48,6 +48,12 @@ TEST(DibSurface, SizesWithinTheLimitsAndKeepsThePixelsOfTheSameSize) {
   // The DIB is what the device context draws into: GDI sees the pixels.
   EXPECT_EQ(GetPixel(dc, 63, 31) & 0xFFFFFF, 0x070602u);  // COLORREF is 0x00BBGGRR
 
+  // The largest shape a surface may take is a real DIB.
+  ASSERT_TRUE(surface.resize(32767, 2929));
+  EXPECT_NE(surface.dc(), dc);
+  surface.pixels()[int64_t{32767} * 2929 - 1] = 1;
+  ASSERT_TRUE(surface.resize(64, 32));
+
   surface.release();
   EXPECT_EQ(surface.pixels(), nullptr);
   EXPECT_EQ(surface.width(), 0);
@@ -88,6 +94,11 @@ TEST(HitSurface, GivesTheWindowTheRegionOfItsMaskPixels) {
   EXPECT_FALSE(hit.presentWithRegion(window.get(), 100, 200));  // not valid
   hit.valid = true;
   EXPECT_FALSE(hit.presentWithRegion(window.get(), 100, 200));  // all transparent
+  hit.pixels()[0] = kMaskPixel;
+  LayeredWindow plain(0);
+  EXPECT_FALSE(hit.presentWithRegion(plain.get(), 100, 200));  // cannot be shown
+  EXPECT_TRUE(hit.region.appliedRuns.empty());
+  hit.pixels()[0] = 0;
 
   // Two blobs on row 2 and one pixel on row 5.
   for (int32_t x : {1, 2, 3, 9, 10}) hit.pixels()[2 * 16 + x] = kMaskPixel;
