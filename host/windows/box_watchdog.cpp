@@ -46,6 +46,16 @@ bool BoxWatchdog::waitForText(const std::wstring& part, DWORD milliseconds) {
   return false;
 }
 
+void BoxWatchdog::hold(const std::wstring& part) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  held_ = part;
+}
+
+void BoxWatchdog::release() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  held_.clear();
+}
+
 void BoxWatchdog::watch() {
   while (!stop_) {
     std::vector<HWND> boxes;
@@ -55,7 +65,9 @@ void BoxWatchdog::watch() {
       GetDlgItemTextW(box, kBoxTextControl, text, 1024);
       {
         std::lock_guard<std::mutex> lock(mutex_);
-        texts_.push_back(text);
+        const bool seen = !texts_.empty() && texts_.back() == text;
+        if (!seen) texts_.push_back(text);
+        if (!held_.empty() && std::wstring(text).find(held_) != std::wstring::npos) continue;
       }
       // Any box: OK, Yes or No; the first button that exists ends it.
       for (int button : {IDOK, IDNO, IDCANCEL, IDYES}) {

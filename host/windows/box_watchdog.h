@@ -23,6 +23,10 @@ class BoxWatchdog {
   std::vector<std::wstring> texts();
   // Waits up to `milliseconds` for a box whose text contains `part`.
   bool waitForText(const std::wstring& part, DWORD milliseconds);
+  // Leaves boxes whose text contains `part` open until release(); their text
+  // is still recorded.
+  void hold(const std::wstring& part);
+  void release();
 
  private:
   void watch();
@@ -30,6 +34,7 @@ class BoxWatchdog {
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
   std::vector<std::wstring> texts_;
+  std::wstring held_;
   std::thread thread_;
 };
 

@@ -154,6 +154,23 @@ TEST_F(ProgramTest, ASecondStartHandsOverAndTheFirstKeepsRunning) {
   EXPECT_EQ(first.close(), 0u);
 }
 
+TEST_F(ProgramTest, ASecondStartIsRefusedWhileTheFirstShowsABox) {
+  // The read-only notice keeps the first instance in a dialog.
+  writeFile(saveFile(), "not a save");
+  watchdog.hold(L"只读模式");
+  Program first;
+  ASSERT_NE(waitForWindow(kViewClass, kSceneTitle, kPatience), nullptr);
+  ASSERT_TRUE(watchdog.waitForText(L"只读模式", kPatience));
+  {
+    Program second;
+    EXPECT_EQ(second.exitCode(), 2u);
+  }
+  EXPECT_TRUE(watchdog.waitForText(L"游戏已打开。", 0)) << "the second start says why";
+  watchdog.release();
+  EXPECT_TRUE(first.running());
+  EXPECT_EQ(first.close(), 0u);
+}
+
 TEST_F(ProgramTest, ARefusedSaveRunsReadOnlyAndKeepsTheFile) {
   const std::string foreign = "{\"not\": \"a save\"";
   writeFile(saveFile(), foreign);
