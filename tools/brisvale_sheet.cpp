@@ -6,6 +6,7 @@
 #include "host/canvas/core_bridge.h"
 #include "host/canvas/frame_renderer.h"
 #include "host/canvas/heap_surface.h"
+#include "tools/figure_sheet.h"
 #include "tools/layer_png.h"
 #include "tools/sprite_sheet.h"
 #include "tools/terrain_sheet.h"
@@ -34,6 +35,11 @@ const Page kPages[] = {
      [](FrameRenderer&, HostEnv& host) {
        CGContext ctx(host, kTerrainSheetWidth, kTerrainSheetHeight);
        drawTerrainSheet(ctx);
+     }},
+    {"figures", kFigureSheetWidth, kFigureSheetHeight, 1.5,
+     [](FrameRenderer&, HostEnv& host) {
+       CGContext ctx(host, kFigureSheetWidth, kFigureSheetHeight);
+       drawFigureSheet(ctx);
      }},
     {"text", kTextSheetWidth, kTextSheetHeight, 2.0,
      [](FrameRenderer& renderer, HostEnv&) { drawTextSheet(renderer); }},
