@@ -16,6 +16,7 @@
 #include "core/support/checked.h"
 #include "core/world/world.h"
 #include "core/world/world_invariants.h"
+#include "core/world/world_fixture.h"
 #include "host/canvas/core_bridge.h"
 #include "host/store/posix_file_system.h"
 #include "host/store/save_store.h"
@@ -61,6 +62,7 @@ struct Options {
   bool check = false;                                 // stop at the first broken invariant
   std::vector<LedgeOption> ledges;                    // in the order given
   std::vector<Sketch> sketches;                       // in the order given
+  std::optional<brisvale::Species> hero;              // a new world's hero species
 };
 
 [[noreturn]] void usage() {
@@ -68,7 +70,8 @@ struct Options {
                "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
                "[--save FILE | --save-dir DIR] [--png scene|profile|guide=FILE]... [--scale S] "
                "[--drop X,Y,R@T]... [--kill-hero T] [--check] [--ledge X,END,Y,rock|grass]... "
-               "[--sketch grass|stone|drop|move|erase:X0,Y0:X1,Y1]...\n");
+               "[--sketch grass|stone|drop|move|erase:X0,Y0:X1,Y1]... "
+               "[--hero rabbit|deer|sheep|fox|wolf]\n");
   std::exit(2);
 }
 
@@ -130,6 +133,22 @@ Sketch sketchArgument(const std::string& value) {
   return s;
 }
 
+// A species that can take the dragon's place as hero.
+brisvale::Species heroArgument(const std::string& value) {
+  for (const brisvale::Species species : brisvale::allSpecies)
+    if (species != brisvale::Species::dragon && brisvale::caseName(species) == value)
+      return species;
+  usage();
+}
+
+// The new world's hero becomes an animal of the species, and the talents go
+// to it at once.
+void makeHero(brisvale::World& world, brisvale::Species species) {
+  brisvale::makeAnimalHero(world, species);
+  world.talents.reset();
+  world.stepTalents(0);
+}
+
 Options parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -165,6 +184,8 @@ Options parse(int argc, char** argv) {
         o.ledges.push_back(ledgeArgument(value));
       else if (arg == "--sketch")
         o.sketches.push_back(sketchArgument(value));
+      else if (arg == "--hero")
+        o.hero = heroArgument(value);
       else
         usage();
     } catch (const std::exception&) {
@@ -176,6 +197,8 @@ Options parse(int argc, char** argv) {
       !(o.height >= 340 && o.height <= 100000))
     usage();
   if (!o.saveDir.empty() && !o.savePath.empty()) usage();
+  // Only a new world is given another hero.
+  if (o.hero && !o.savePath.empty()) usage();
   // A drop after the run's end would silently never happen.
   for (const Drop& d : o.drops)
     if (d.at >= o.seconds) usage();
@@ -237,6 +260,22 @@ void printSummary(const brisvale::World& w) {
                 food->vy == 0 ? "resting" : "falling");
   std::printf("sparks %zu, brood %s, talents %s, legacy %s\n", w.sparks.size(),
               w.brood ? "yes" : "no", w.talents ? "yes" : "no", w.legacy ? "yes" : "no");
+  if (const auto& t = w.talents) {
+    std::printf("talents: owner %s, species %s, ",
+                t->owner ? std::to_string(*t->owner).c_str() : "none",
+                std::string(caseName(t->species)).c_str());
+    if (t->work)
+      std::printf("work %s %.2f s left, ", std::string(caseName(t->work->kind)).c_str(),
+                  t->work->start + t->work->duration - w.now);
+    else
+      std::printf("no work, ");
+    std::printf("ready %.2f, fleece %.2f\n", t->ready, t->fleece);
+    std::printf("  burrows %zu, flowers %zu, caches %zu, tufts %zu, echoes %zu; pack [",
+                t->burrows.size(), t->flowers.size(), t->caches.size(), t->tufts.size(),
+                t->echoes.size());
+    for (size_t i = 0; i < t->pack.size(); ++i) std::printf("%s%d", i ? " " : "", t->pack[i]);
+    std::printf("], prey %s\n", t->prey ? std::to_string(*t->prey).c_str() : "none");
+  }
 }
 
 void printBrood(const brisvale::World& w) {
@@ -310,6 +349,7 @@ int main(int argc, char** argv) {
   for (const LedgeOption& l : options.ledges)
     world.ledges.push_back(
         std::make_shared<Ledge>(Ledge::init(world.nextId(), l.x, l.end, l.y, l.rock)));
+  if (options.hero) makeHero(world, *options.hero);
   for (int64_t i = 0; i < ticks; ++i) {
     // A drop lands in the tick that reaches its time, before that tick's steps.
     const double tickEnd = static_cast<double>(i + 1) / 60.0;
