@@ -180,6 +180,10 @@ Ledge& World::support(double x, double y) {
   return *choice;
 }
 
+const Ledge& World::support(double x, double y) const {
+  return const_cast<World*>(this)->support(x, y);
+}
+
 int32_t World::growthStage() const {
   if (!growthMeals) return 2;
   if (*growthMeals < 0) return 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/world/animal.h"
@@ -31,6 +32,15 @@ inline constexpr std::array<Species, 10> startingSpecies = {
 struct StoneRest {
   Ledge& ledge;
   double y;
+};
+
+// Where a released egg would come to rest: in the nest, on a ledge, or
+// nowhere (it falls). Points into the world.
+struct EggLanding {
+  enum class Kind { none, nest, ledge };
+  Kind kind = Kind::none;
+  const Nest* nest = nullptr;
+  const Ledge* ledge = nullptr;
 };
 
 // The whole grassland: size, random stream, clocks, counters and every entity.
@@ -104,15 +114,48 @@ struct World {
   void stepMigration(double dt);
   // Starts dragging the hero at a world point; nothing without a hero.
   void grabHero(double x, double y);
-  // Moves the dragged hero; nothing unless dragging with a hero.
+  // Moves the dragged hero; nothing unless dragging with a hero, or for a
+  // point that is not finite.
   void dragHero(double x, double y);
   // Ends the drag, landing the hero or sending it to the support below.
   void dropHero();
 
+  // Whether the egg may be picked up or given away: no legacy, a living hero
+  // and an egg resting in the nest, on the ground or on a perch.
+  bool canTakeEgg() const;
+  // Whether a gift egg may arrive: a living hero, no legacy, no egg and no grief.
+  bool broodIsCalm() const;
+  // Takes the egg out of the world as a gift; false when it may not be taken.
+  bool takeEgg();
+  // Puts a gift egg into the complete nest, else on the ground beside the
+  // hero; false unless the brood is calm.
+  bool placeEgg();
   // Whether the pointer holds the egg.
   bool eggIsHeld() const;
+  // Whether the point is on the egg's outline; false when it may not be taken.
+  bool hitEgg(double x, double y) const;
+  // The pointer takes the egg, interrupting the dragon; false when the egg may
+  // not be taken or the hero is being dragged.
+  bool grabEgg();
+  // Moves the held egg, kept inside the world; nothing unless it is held or
+  // for a point that is not finite.
+  void dragEgg(double x, double y);
+  // Where the egg would come to rest if let go now; changes nothing.
+  EggLanding eggLanding(const Egg& egg) const;
   // Lets a held egg go where it was released.
   void releaseEgg();
+  // The name shown for the hero: the lineage name for a dragon, the species'
+  // name for another, "龙蛋" without a hero.
+  std::string heroName() const;
+  // The dragon line's name: the one the user gave, else the default.
+  std::string lineageName() const;
+  // Renames the line when the id is the living hero dragon's and the name
+  // passes its checks; an empty trimmed name restores the default. False,
+  // and nothing changed, otherwise.
+  bool renameLineage(std::string_view name, int32_t heroId);
+  // Turns the living hero with the id, not a dragon, into an adult dragon;
+  // false, and nothing changed, while dragging, during a legacy or otherwise.
+  bool heroBecomesDragon(int32_t heroId);
 
   // Where a stone of radius r centred at (x, y) would come to rest: the ground,
   // or a ledge at or below the centre whose span or corner lies within r of x.
@@ -149,6 +192,7 @@ struct World {
   // The highest ledge spanning x whose top is at most y + 0.01 (the earlier
   // on a tie), else the ground.
   Ledge& support(double x, double y);
+  const Ledge& support(double x, double y) const;
   // The hero dragon's stage: 0 baby, 1 young, 2 adult.
   int32_t growthStage() const;
   // Whether the animal with the id is the heir of a running succession.
