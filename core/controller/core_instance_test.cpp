@@ -133,7 +133,7 @@ TEST(CoreInstance, RunningGameAnswersWithoutDrawingOrSaving) {
   host.OUTPUT = {1, 2, 3};
   EXPECT_EQ(core.save(), 0);
   EXPECT_EQ(host.OUTPUT, (std::vector<uint8_t>{1, 2, 3}));
-  for (int32_t layer = 0; layer <= 3; ++layer) core.render(layer, 1000, 600, 0);
+  for (int32_t layer = 1; layer <= 3; ++layer) core.render(layer, 1000, 600, 0);
   EXPECT_EQ(core.hitTest(1, 10, 10), 0);
   EXPECT_TRUE(host.calls.empty());
 

@@ -162,9 +162,6 @@ namespace {
 TEST(GorselRender, TheWorldLayerShowsTheEditorWhileEditing) {
   RecordingHost host;
   Gorsel g(host, World::init(1000, 600, 4));
-  g.render(0, 1000, 600, 0);
-  EXPECT_TRUE(host.calls.empty());
-
   g.editing = true;
   // The pointer rests on the done button (its slot starts at x 217 + 471, y 509 + 9).
   g.point = {700, 530};

@@ -1,0 +1,3 @@
+#include "core/scene/talent_art.h"
+
+#include <gtest/gtest.h>
