@@ -184,8 +184,7 @@ void Scene::drawGuardingScene(CGContext& ctx, const Animal& hero, double clock) 
   drawBackWing(figure, L);
   ctx.restoreGState();
 
-  drawAtStage(ctx, stage,
-              [&] { FaunaArt::drawGuardingDragon(figure, std::sin(2.3 * clock)); });
+  drawAtStage(ctx, stage, [&] { FaunaArt::drawGuardingDragon(figure, std::sin(2.3 * clock)); });
 
   ctx.saveGState();
   ctx.translateBy(24, 0);
@@ -335,8 +334,7 @@ void Scene::drawAnimal(CGContext& ctx, const Animal& animal, double appear, bool
   }
 
   const bool dragon = animal.species == Species::dragon;
-  const bool howling = isHero && animal.species == Species::wolf && w.talents &&
-                       w.talents->work &&
+  const bool howling = isHero && animal.species == Species::wolf && w.talents && w.talents->work &&
                        w.talents->work->kind == Talents::Activity::howling;
   const int32_t figureStage = dragon ? stage : 2;
   const FaunaArt::Figure figure{.ctx = ctx,
@@ -344,7 +342,9 @@ void Scene::drawAnimal(CGContext& ctx, const Animal& animal, double appear, bool
                                 .pose = animal.pose,
                                 .clock = clock,
                                 .phase = animal.phase,
-                                .wing = dragon ? 1 : live ? 1 : std::clamp(appear, 0.0, 1.0),
+                                .wing = dragon ? 1
+                                        : live ? 1
+                                               : std::clamp(appear, 0.0, 1.0),
                                 .palette = FaunaArt::speciesPalette(animal.species),
                                 .tired = animal.stamina < 1,
                                 .mood = howling ? 9 : 0,

@@ -44,10 +44,10 @@ double smoothstep(double m) { return (3 - 2 * m) * m * m; }
 }  // namespace
 
 void drawGlow(CGContext& ctx, uint32_t color, double alpha, CGPoint centre, double radius) {
-  const std::optional<CGGradient> glow = CGGradient::fromColors(
-      {CGColor::fromHex(color, alpha), CGColor::fromHex(color, 0.48 * alpha),
-       CGColor::fromHex(color, 0)},
-      {0, 0.48, 1});
+  const std::optional<CGGradient> glow =
+      CGGradient::fromColors({CGColor::fromHex(color, alpha), CGColor::fromHex(color, 0.48 * alpha),
+                              CGColor::fromHex(color, 0)},
+                             {0, 0.48, 1});
   ctx.drawRadialGradient(*glow, centre, 0, centre, radius);
 }
 

@@ -14,15 +14,15 @@ namespace {
 
 // The adult dragon's record that the nest pieces are painted with.
 FaunaArt::Figure nestFigure(CGContext& ctx, double now) {
-  return FaunaArt::Figure{.ctx = ctx,
-                          .species = Species::dragon,
-                          .pose = Pose::idle,
-                          .clock = now,
-                          .phase = 0,
-                          .wing = 1,
-                          .palette = {0x193C47, 0x64E5BD, 0x21AC9F, 0xB3F8D2, 0xFFF1C6, 0xE9B87C,
-                                      0xFF9085},
-                          .stage = 2};
+  return FaunaArt::Figure{
+      .ctx = ctx,
+      .species = Species::dragon,
+      .pose = Pose::idle,
+      .clock = now,
+      .phase = 0,
+      .wing = 1,
+      .palette = {0x193C47, 0x64E5BD, 0x21AC9F, 0xB3F8D2, 0xFFF1C6, 0xE9B87C, 0xFF9085},
+      .stage = 2};
 }
 
 void drawClodAt(const FaunaArt::Figure& figure, double x, double y, double angle, double sx,
@@ -216,8 +216,8 @@ void Scene::drawButterflies(CGContext& ctx, const Ledge& ledge) const {
 void Scene::drawWorld(CGContext& ctx, CGRect dirty) {
   for (const auto& ledge : w.ledges) {
     const Ledge& l = *ledge;
-    if (!(l.x < dirty.x + dirty.width && l.y - 42 < dirty.y + dirty.height &&
-          l.y + 23 > dirty.y && l.end > dirty.x))
+    if (!(l.x < dirty.x + dirty.width && l.y - 42 < dirty.y + dirty.height && l.y + 23 > dirty.y &&
+          l.end > dirty.x))
       continue;
     landscape.drawLedge(ctx, l, w.now);
     if (!l.rock) drawButterflies(ctx, l);
@@ -233,8 +233,7 @@ void Scene::drawWorld(CGContext& ctx, CGRect dirty) {
     if (loose && loose->place != Egg::Place::held) {
       ctx.saveGState();
       ctx.translateBy(loose->x, loose->y);
-      const int32_t tufts =
-          loose->place == Egg::Place::nest && brood.nest ? brood.nest->wool : 0;
+      const int32_t tufts = loose->place == Egg::Place::nest && brood.nest ? brood.nest->wool : 0;
       FaunaArt::drawEggInNest(ctx, tufts);
       ctx.restoreGState();
     }

@@ -44,8 +44,7 @@ void fillStroke(CGContext& ctx, uint32_t color, uint32_t line, double width) {
 }
 
 // An ellipse filled, then issued again and stroked.
-void ellipseFillThenStroke(CGContext& ctx, CGRect r, uint32_t color, uint32_t line,
-                           double width) {
+void ellipseFillThenStroke(CGContext& ctx, CGRect r, uint32_t color, uint32_t line, double width) {
   ellipse(ctx, r.x, r.y, r.width, r.height);
   fill(ctx, color);
   ellipse(ctx, r.x, r.y, r.width, r.height);
@@ -118,8 +117,8 @@ void drawDeerLeaves(CGContext& ctx, const Talents& talents, double now, bool fro
   }
 }
 
-void drawFleece(CGContext& ctx, const Talents& talents, const Animal& animal, double now,
-                double p, bool front) {
+void drawFleece(CGContext& ctx, const Talents& talents, const Animal& animal, double now, double p,
+                bool front) {
   const double fleece = talents.fleece;
   const double c = std::sin(pi * p) * std::sin(27 * p);
   const double d = animal.pose == Pose::eat     ? -4
@@ -130,8 +129,7 @@ void drawFleece(CGContext& ctx, const Talents& talents, const Animal& animal, do
   if (front) {
     const std::array<double, 3> scales = {0.69 * z, 0.9 * z, 0.69 * z};
     for (int32_t h = 0; h < 3; ++h)
-      woolTuftAt(ctx, 8 * h - 22 + c, 1.7 * std::cos(2.6 * h) + 15 + 0.45 * d, 0.22 * h,
-                 scales[h]);
+      woolTuftAt(ctx, 8 * h - 22 + c, 1.7 * std::cos(2.6 * h) + 15 + 0.45 * d, 0.22 * h, scales[h]);
     if (animal.pose == Pose::idle || animal.pose == Pose::walk || animal.pose == Pose::run)
       woolTuftAt(ctx, 2 * c + 3, 3 * fleece + std::sin(2 * now) + 62, 0.3, 0.86 * z);
     if (p > 0.12 && p < 0.95) {
