@@ -6,6 +6,7 @@
 #include "host/canvas/core_bridge.h"
 #include "host/canvas/frame_renderer.h"
 #include "host/canvas/heap_surface.h"
+#include "tools/egg_sheet.h"
 #include "tools/figure_sheet.h"
 #include "tools/layer_png.h"
 #include "tools/sprite_sheet.h"
@@ -40,6 +41,14 @@ const Page kPages[] = {
      [](FrameRenderer&, HostEnv& host) {
        CGContext ctx(host, kFigureSheetWidth, kFigureSheetHeight);
        drawFigureSheet(ctx);
+     }},
+    {"eggs", artGridBounds(eggSheetRows(), kEggSheetStyle).width,
+     artGridBounds(eggSheetRows(), kEggSheetStyle).height, 2.0,
+     [](FrameRenderer&, HostEnv& host) {
+       const std::vector<ArtRow> rows = eggSheetRows();
+       const CGRect page = artGridBounds(rows, kEggSheetStyle);
+       CGContext ctx(host, page.width, page.height);
+       drawArtGrid(ctx, rows, kEggSheetStyle);
      }},
     {"text", kTextSheetWidth, kTextSheetHeight, 2.0,
      [](FrameRenderer& renderer, HostEnv&) { drawTextSheet(renderer); }},
