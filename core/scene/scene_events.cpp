@@ -223,9 +223,9 @@ void Scene::drawBubble(CGContext& ctx, std::string_view text, double x, double y
   ctx.addPath(body);
   ctx.setFillColor(CGColor::fromHex(0x193B40, 0.94));
   ctx.fillPath();
-  ctx.addPath(body);
   ctx.setStrokeColor(CGColor::fromHex(0xFFFAE6, 0.92));
   ctx.setLineWidth(1.5);
+  ctx.addPath(body);
   ctx.strokePath();
   drawString(ctx, text, cx, cy, 12, 0xFFF7D9, true, TextAlign::center, 0);
   ctx.restoreGState();
