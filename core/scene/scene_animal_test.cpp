@@ -65,17 +65,24 @@ TEST(SceneAnimal, TheHeroDrawsOneHitLayerInEveryForm) {
     if (f.morph) scene.morph = MorphSequence{Species::sheep, *f.morph};
     SceneRecorder r;
     for (const auto& animal : world.animals) scene.drawAnimal(r.ctx, *animal, 0, true);
+    // Art groups of their own (kind 0) may nest inside; the hit layer is one.
     const auto begins = r.ops(23);
     const auto ends = r.ops(24);
-    ASSERT_EQ(begins.size(), 1u) << f.name;
-    ASSERT_EQ(ends.size(), 1u) << f.name;
+    size_t heroLayers = 0;
+    for (const size_t i : begins) heroLayers += r.calls()[i].args[4] == 1;
+    ASSERT_EQ(heroLayers, 1u) << f.name;
+    ASSERT_EQ(begins.size(), ends.size()) << f.name;
     EXPECT_TRUE(isOp(r.calls()[begins[0]], 23, {600.25, 24.5, 200, 170, 1})) << f.name;
-    EXPECT_LT(begins[0], ends[0]);
+    // The fox, drawn after the hero, opens none.
+    const auto fox = findOp(r, 2, {300, groundY});
+    ASSERT_TRUE(fox);
+    EXPECT_LT(ends.back(), *fox) << f.name;
+    EXPECT_LT(begins[0], ends.back());
     EXPECT_EQ(r.depth(), 0) << f.name;
     EXPECT_TRUE(r.ctx.saved().empty()) << f.name;
     // The layer holds the hero's whole drawing: its saves balance inside it.
     int32_t depth = 0;
-    for (size_t i = begins[0]; i < ends[0]; ++i)
+    for (size_t i = begins[0]; i < ends.back(); ++i)
       if (r.calls()[i].name == "drawOp")
         depth += r.calls()[i].code == 0 ? 1 : r.calls()[i].code == 1 ? -1 : 0;
     EXPECT_EQ(depth, 0) << f.name;
