@@ -64,6 +64,9 @@ class Gorsel {
   int32_t event(int32_t code, double a, double b);
   // A fact about the game; 0 for unknown codes.
   double query(int32_t code) const;
+  // The height the scene window needs: everything drawn fits under it, in
+  // steps of 144 units; the full height while editing or dragging.
+  double economicalHeight() const;
   // Draws a layer through the host.
   void render(int32_t layer, double width, double height, int32_t flags);
   // The card element under (x, y).
