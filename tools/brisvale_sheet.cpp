@@ -11,6 +11,7 @@
 #include "tools/figure_sheet.h"
 #include "tools/layer_png.h"
 #include "tools/morph_sheet.h"
+#include "tools/scene_sheet.h"
 #include "tools/sprite_sheet.h"
 #include "tools/terrain_sheet.h"
 #include "tools/text_sheet.h"
@@ -67,6 +68,14 @@ const Page kPages[] = {
        const CGRect page = artGridBounds(rows, kMorphSheetStyle);
        CGContext ctx(host, page.width, page.height);
        drawArtGrid(ctx, rows, kMorphSheetStyle);
+     }},
+    {"scene", artGridBounds(sceneSheetRows(), kSceneSheetStyle).width,
+     artGridBounds(sceneSheetRows(), kSceneSheetStyle).height, 1.0,
+     [](FrameRenderer&, HostEnv& host) {
+       const std::vector<ArtRow> rows = sceneSheetRows();
+       const CGRect page = artGridBounds(rows, kSceneSheetStyle);
+       CGContext ctx(host, page.width, page.height);
+       drawArtGrid(ctx, rows, kSceneSheetStyle);
      }},
     {"text", kTextSheetWidth, kTextSheetHeight, 2.0,
      [](FrameRenderer& renderer, HostEnv&) { drawTextSheet(renderer); }},
