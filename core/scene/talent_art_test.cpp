@@ -130,16 +130,17 @@ TEST(TalentFeatures, TuftsRockOrSpinAndFadeInTheirLastSeconds) {
 
 TEST(TalentFeatures, EchoesMirrorByTintAndPulseOnce) {
   struct Case {
-    double tint, age, alpha;
+    int32_t tint;
+    double age, alpha;
   };
   for (const Case c : std::vector<Case>{
            {1, 0, 0}, {-1, 0.31, 1}, {1, 0.155, std::sin(pi / 4)}, {-1, 0.62, 0}, {1, 5, 0}}) {
     World world = bareWorld();
     world.now = 10;
-    world.talents.emplace().echoes.push_back({300, 150, 10 - c.age, static_cast<int32_t>(c.tint)});
+    world.talents.emplace().echoes.push_back({300, 150, 10 - c.age, c.tint});
     SceneRecorder r;
     drawTalentFeatures(r.ctx, world);
-    EXPECT_TRUE(isOp(*afterTranslate(r, 300, 150, 1), 4, {c.tint, 1}));
+    EXPECT_TRUE(isOp(*afterTranslate(r, 300, 150, 1), 4, {static_cast<double>(c.tint), 1}));
     EXPECT_TRUE(isOp(*afterTranslate(r, 300, 150, 2), 5, {c.alpha}, 1e-9)) << c.age;
     // Two arcs, each stroked dark and then light.
     const MatrixTracker tracker(r.calls());
