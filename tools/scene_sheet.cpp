@@ -7,6 +7,7 @@
 
 #include "core/scene/scene.h"
 #include "core/scene/talent_art.h"
+#include "core/world/brood_fixture.h"
 #include "core/world/world_fixture.h"
 
 namespace brisvale {
@@ -48,20 +49,9 @@ ArtCell world(std::string caption, const Setup& setup) {
   });
 }
 
-Animal& animalAt(World& w, Species species, double x, bool hero = false) {
-  Animal& a = w.spawn(species, x, w.ground(), hero);
-  a.x = x;
-  a.face = 1;
-  return a;
-}
-
-Egg& eggAt(World& w, double x, double y, Egg::Place place) {
-  auto egg = std::make_shared<Egg>();
-  egg->x = x;
-  egg->y = y;
-  egg->place = place;
-  w.broodOrNew().egg = egg;
-  return *egg;
+void eggAt(World& w, double x, double y, Egg::Place place) {
+  w.broodOrNew();
+  addEgg(w, x, y, place);
 }
 
 // A wide rock ledge at the origin's height, for a nest.

@@ -15,20 +15,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-Animal& animalAt(World& world, Species species, double x, bool hero = false) {
-  Animal& a = world.spawn(species, x, world.ground(), hero);
-  a.x = x;
-  a.face = 1;
-  return a;
-}
-
-std::optional<size_t> findOp(const SceneRecorder& r, int32_t code, std::vector<double> leading,
-                             size_t from = 0) {
-  for (size_t i = from; i < r.calls().size(); ++i)
-    if (isOp(r.calls()[i], code, leading)) return i;
-  return std::nullopt;
-}
-
 // The gradient centred (as centre and focus) on the point with the radius.
 const RecordingHost::Call* glowAt(const SceneRecorder& r, double x, double y, double radius) {
   for (const auto& c : r.calls())
