@@ -123,6 +123,11 @@ TEST(SceneLegacy, CaptionsNameTheHeirAndTheNewGeneration) {
   after.draw(0.7);
   EXPECT_EQ(texts(after.r), (std::vector<std::string>{"第4代 · 绵羊长出了翅膀"}));
   EXPECT_EQ(after.r.calls()[after.r.ops(18)[0]].args[2], 181);
+  // The largest generation still names the next one, without overflowing.
+  Succession last;
+  last.world.generation = 2147483647;
+  last.draw(0.7);
+  EXPECT_EQ(texts(last.r), (std::vector<std::string>{"第2147483648代 · 绵羊长出了翅膀"}));
   // Centred over the heir, 115 above its feet.
   for (const auto& c : after.r.calls())
     if (c.name == "text") {
