@@ -328,3 +328,45 @@ TEST(TalentActivity, HowlRingsAreFullHeightEllipsesAboutTheGround) {
 
 }  // namespace
 }  // namespace brisvale
+
+namespace brisvale {
+namespace {
+
+TEST(TalentActivity, TheFleeceFollowsThePoseAndShedsOneTuftMidWork) {
+  struct Case {
+    Pose pose;
+    double p;
+    double lift;
+    bool headTuft;
+    bool shedTuft;
+  };
+  for (const Case c : std::vector<Case>{{Pose::idle, 0, 0, true, false},
+                                        {Pose::walk, 0.5, 0, true, true},
+                                        {Pose::eat, 0.5, -4, false, true},
+                                        {Pose::sleep, 0.12, -6, false, false},
+                                        {Pose::fly, 0.95, 3, false, false},
+                                        {Pose::stun, 0.9, 0, false, true}}) {
+    World world = bareWorld();
+    Animal& sheep = world.spawn(Species::sheep, 400, world.ground(), true);
+    sheep.pose = c.pose;
+    Talents& t = ownedTalents(world, sheep);
+    t.fleece = 1;
+    world.now = 10;
+    t.work = Talents::Work{Talents::Activity::shedding, 400, groundY, 10 - 10 * c.p, 10, {}};
+    const double shiver = std::sin(pi * c.p) * std::sin(27 * c.p);
+    SceneRecorder back;
+    drawTalentActivity(back.ctx, world, sheep, false);
+    // Four rump tufts, the first at y 11 plus the lift.
+    EXPECT_EQ(back.ops(4).size(), 4u);
+    EXPECT_TRUE(isOp(back.calls()[back.ops(2).at(0)], 2, {2 * shiver - 3 - 23, 11 + c.lift}, 1e-9))
+        << caseName(c.pose);
+    SceneRecorder front;
+    drawTalentActivity(front.ctx, world, sheep, true);
+    const size_t tufts = 3 + (c.headTuft ? 1 : 0) + (c.shedTuft ? 1 : 0);
+    EXPECT_EQ(front.ops(4).size(), tufts) << caseName(c.pose) << " " << c.p;
+    EXPECT_EQ(front.ops(5).size(), c.shedTuft ? 1u : 0u) << caseName(c.pose) << " " << c.p;
+  }
+}
+
+}  // namespace
+}  // namespace brisvale
