@@ -152,8 +152,12 @@ TEST(TalentFeatures, EchoesMirrorByTintAndPulseOnce) {
 }
 
 TEST(TalentPictures, FlowerHeadTintCyclesThroughThreeColours) {
-  for (const auto& [tint, colour] : std::vector<std::pair<int32_t, uint32_t>>{
-           {0, 0xFF96AC}, {1, 0xFFFCEF}, {2, 0xC9B2FA}, {3, 0xFF96AC}, {7, 0xFFFCEF}}) {
+  for (const auto& [tint, colour] : std::vector<std::pair<int32_t, uint32_t>>{{0, 0xFF96AC},
+                                                                              {1, 0xFFFCEF},
+                                                                              {2, 0xC9B2FA},
+                                                                              {3, 0xFF96AC},
+                                                                              {7, 0xFFFCEF},
+                                                                              {-1, 0xC9B2FA}}) {
     SceneRecorder r;
     drawFlowerHead(r.ctx, tint);
     const MatrixTracker tracker(r.calls());
