@@ -11,6 +11,7 @@
 #include "tools/figure_sheet.h"
 #include "tools/layer_png.h"
 #include "tools/morph_sheet.h"
+#include "tools/scene_sheet.h"
 #include "tools/sprite_sheet.h"
 #include "tools/terrain_sheet.h"
 #include "tools/text_sheet.h"
@@ -59,6 +60,7 @@ const Page kPages[] = {
     gridPage<eggSheetRows, kEggSheetStyle>("eggs", 2.0),
     gridPage<broodSheetRows, kBroodSheetStyle>("brood", 1.5),
     gridPage<morphSheetRows, kMorphSheetStyle>("morph", 1.0),
+    gridPage<sceneSheetRows, kSceneSheetStyle>("scene", 1.0),
     {"text", kTextSheetWidth, kTextSheetHeight, 2.0,
      [](FrameRenderer& renderer, HostEnv&) { drawTextSheet(renderer); }},
 };

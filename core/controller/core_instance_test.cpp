@@ -364,8 +364,8 @@ TEST(CoreInstance, RunningGameAnswersWithoutDrawing) {
   core.initialize();
   ASSERT_EQ(core.start(1000, 600, 5), 1);
   host.calls.clear();
-  // The cards (layers 1 and 2) draw; their tests are their own.
-  for (const int32_t layer : {0, 3}) core.render(layer, 1000, 600, 0);
+  // The scene and the cards (layers 0 to 2) draw; their tests are their own.
+  core.render(3, 1000, 600, 0);
   EXPECT_EQ(core.hitTest(1, 3, 100), 0);
   EXPECT_TRUE(host.calls.empty());
 
