@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,12 @@ struct Drop {
   double x = 0, y = 0, r = 0, at = 0;
 };
 
+// A ledge added before the run: a new world has none, so no nest site either.
+struct LedgeOption {
+  double x = 0, end = 0, y = 0;
+  bool rock = false;
+};
+
 struct Options {
   uint64_t seed = 1;
   double width = 1920;
@@ -32,13 +39,14 @@ struct Options {
   double scale = 1;
   std::vector<std::pair<int32_t, std::string>> pngs;  // layer, file
   std::vector<Drop> drops;                            // in the order given
+  std::vector<LedgeOption> ledges;                    // in the order given
 };
 
 [[noreturn]] void usage() {
-  std::fprintf(
-      stderr,
-      "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
-      "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S] [--drop X,Y,R@T]...\n");
+  std::fprintf(stderr,
+               "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
+               "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S] [--drop X,Y,R@T]... "
+               "[--ledge X,END,Y,rock|grass]...\n");
   std::exit(2);
 }
 
@@ -60,6 +68,22 @@ Drop dropArgument(const std::string& value) {
       !(d.at >= 0 && d.at <= 1e6))
     usage();
   return d;
+}
+
+// X,END,Y,rock|grass: a span above the ground line.
+LedgeOption ledgeArgument(const std::string& value) {
+  LedgeOption l;
+  char kind[8] = {};
+  char end = 0;
+  if (std::sscanf(value.c_str(), "%lf,%lf,%lf,%7[a-z]%c", &l.x, &l.end, &l.y, kind, &end) != 4)
+    usage();
+  const std::string k = kind;
+  if (k != "rock" && k != "grass") usage();
+  l.rock = k == "rock";
+  if (!std::isfinite(l.x) || !std::isfinite(l.end) || !std::isfinite(l.y) || !(l.x < l.end) ||
+      !(l.y > brisvale::groundY))
+    usage();
+  return l;
 }
 
 Options parse(int argc, char** argv) {
@@ -85,6 +109,8 @@ Options parse(int argc, char** argv) {
         o.pngs.push_back(pngArgument(value));
       else if (arg == "--drop")
         o.drops.push_back(dropArgument(value));
+      else if (arg == "--ledge")
+        o.ledges.push_back(ledgeArgument(value));
       else
         usage();
     } catch (const std::exception&) {
@@ -98,6 +124,8 @@ Options parse(int argc, char** argv) {
   // A drop after the run's end would silently never happen.
   for (const Drop& d : o.drops)
     if (d.at >= o.seconds) usage();
+  for (const LedgeOption& l : o.ledges)
+    if (l.x < 0 || l.end > o.width || l.y > o.height) usage();
   return o;
 }
 
@@ -143,6 +171,37 @@ void printSummary(const brisvale::World& w) {
               w.brood ? "yes" : "no", w.talents ? "yes" : "no", w.legacy ? "yes" : "no");
 }
 
+void printBrood(const brisvale::World& w) {
+  using namespace brisvale;
+  if (!w.brood) return;
+  const Brood& b = *w.brood;
+  std::printf("brood: act %s, elapsed %.2f s, first meal %s, laying ready %s\n",
+              std::string(caseName(b.act)).c_str(), b.elapsed, b.firstMeal ? "yes" : "no",
+              b.layingReady ? "yes" : "no");
+  if (b.nest)
+    std::printf("  nest at (%.1f, %.1f) on #%d, pieces %d, wool %d\n", b.nest->x, b.nest->y,
+                b.nest->support, b.nest->pieces, b.nest->wool);
+  else
+    std::printf("  no nest\n");
+  if (b.fallingNest)
+    std::printf("  falling nest at (%.1f, %.1f), vy %.1f\n", b.fallingNest->nest.x,
+                b.fallingNest->nest.y, b.fallingNest->vy);
+  if (b.egg)
+    std::printf("  egg %s at (%.1f, %.1f), vy %.1f%s\n",
+                std::string(caseName(b.egg->place)).c_str(), b.egg->x, b.egg->y, b.egg->vy,
+                b.egg->guarded == true ? ", guarded" : "");
+  else
+    std::printf("  no egg\n");
+  std::printf("  fragments %.2f s at (%.1f, %.1f), witnesses", b.fragments, b.brokenX, b.brokenY);
+  for (const int32_t id : b.witnesses) std::printf(" #%d", id);
+  std::printf("%s\n", b.witnesses.empty() ? " none" : "");
+  const auto generationText = [](const std::optional<int32_t>& g) {
+    return g ? std::to_string(*g) : std::string("none");
+  };
+  std::printf("  laid in generation %s, broken in generation %s\n",
+              generationText(b.laidGeneration).c_str(), generationText(b.brokenGeneration).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,6 +227,9 @@ int main(int argc, char** argv) {
   // The host's frame timer at 60 ticks a second.
   const int64_t ticks = toInt64(options.seconds * 60.0);
   World& world = core.controller()->w;
+  for (const LedgeOption& l : options.ledges)
+    world.ledges.push_back(
+        std::make_shared<Ledge>(Ledge::init(world.nextId(), l.x, l.end, l.y, l.rock)));
   for (int64_t i = 0; i < ticks; ++i) {
     // A drop lands in the tick that reaches its time, before that tick's steps.
     const double tickEnd = static_cast<double>(i + 1) / 60.0;
@@ -186,6 +248,7 @@ int main(int argc, char** argv) {
   }
 
   printSummary(world);
+  printBrood(world);
 
   for (const auto& [layer, path] : options.pngs) {
     const std::string error =

@@ -95,6 +95,9 @@ struct World {
   bool hatchEgg();
   // Whether the living hero grieves an egg of this generation.
   bool heroIsUpset() const;
+  // With probability p, two or three distinct ids (at most all) drawn from the
+  // animals; empty, without a draw, for no animals.
+  std::vector<int32_t> pickWitnesses(const std::vector<Animal*>& animals, double p);
   // The wide rock ledge (not the ground) whose top centre is nearest to the
   // point, the earlier on a tie; null when there is none.
   const Ledge* nestSite(double x, double y) const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -41,7 +43,38 @@ void expectSound(World& world) {
     }
   }
   ASSERT_EQ(heroes, world.legacy ? 0 : 1);
+  if (!world.brood) return;
+  const Brood& brood = *world.brood;
+  for (const auto& nest :
+       {brood.nest, brood.fallingNest ? std::optional(brood.fallingNest->nest) : std::nullopt}) {
+    if (!nest) continue;
+    ASSERT_GE(nest->pieces, 0);
+    ASSERT_LE(nest->pieces, 4);
+    ASSERT_GE(nest->wool, 0);
+    ASSERT_LE(nest->wool, 12);
+  }
+  if (brood.act == BroodAct::dive) {
+    ASSERT_TRUE(brood.egg && brood.egg->place == Egg::Place::falling)
+        << "dive without a falling egg";
+  }
+  if (brood.egg) {
+    ASSERT_TRUE(std::isfinite(brood.egg->x) && std::isfinite(brood.egg->y));
+    ASSERT_GE(brood.egg->y, 24);
+  }
 }
+
+// Counts the eggs that appear in each generation; a dragon lays at most one.
+struct EggCount {
+  bool had = false;
+  std::map<int32_t, int> perGeneration;
+
+  void see(const World& world) {
+    const bool has = world.brood && world.brood->egg;
+    if (has && !had) ++perGeneration[world.generation];
+    had = has;
+  }
+  bool laid() const { return !perGeneration.empty(); }
+};
 
 TEST(WorldRun, HalfAnHourOfGameTimeStaysSound) {
   for (const uint64_t seed : {1ull, 2ull, 77ull, 20261231ull}) {
@@ -96,6 +129,48 @@ TEST(WorldRun, GrazersLiveOnTheGrassForHalfAnHour) {
       EXPECT_LE(animal->x, world.width);
     }
   }
+}
+
+// A grown dragon with a nest site and meat now and then: the nest work, the
+// laying and the egg care run for twenty minutes within their bounds.
+TEST(WorldRun, AGrownDragonNestsAndLaysWithinBounds) {
+  int layers = 0;
+  for (const uint64_t seed : {2ull, 3ull, 5ull, 8ull, 13ull, 21ull}) {
+    SCOPED_TRACE(seed);
+    World world = World::init(1920, 1040, seed);
+    world.growthMeals.reset();
+    addLedge(world, 1100, 1500, 420, true);
+    EggCount eggs;
+    bool finished = false;
+    std::set<BroodAct> seen;
+    for (int i = 0; i < 20 * 60 * 60; ++i) {
+      // A piece of meat every 15 s somewhere on the ground.
+      if (i % (15 * 60) == 0) addMeat(world, 100 + std::fmod(137.0 * i / 900, 1700), 24);
+      // At twelve minutes the rock ledge goes, as the editor would take it; on
+      // odd seeds a stone has just stunned the dragon, so the egg breaks.
+      if (i == 12 * 60 * 60) {
+        std::erase_if(world.ledges, [](const auto& l) { return l->rock; });
+        if (seed % 2 == 1) world.hero()->stun = 2;
+      }
+      world.step(dt);
+      eggs.see(world);
+      if (world.brood) seen.insert(world.brood->act);
+      finished = finished || (world.brood && world.brood->nest && world.brood->nest->pieces == 4);
+      if (i % 60 == 0) expectSound(world);
+      if (HasFatalFailure()) return;
+    }
+    for (const auto& [generation, count] : eggs.perGeneration)
+      EXPECT_LE(count, 1) << "generation " << generation;
+    if (eggs.laid()) {
+      EXPECT_TRUE(finished);
+    }
+    layers += eggs.laid();
+    // An egg that broke was mourned.
+    if (world.brood && world.brood->brokenGeneration) {
+      EXPECT_TRUE(seen.contains(BroodAct::mourn));
+    }
+  }
+  EXPECT_GT(layers, 0) << "no dragon laid";
 }
 
 TEST(WorldRun, TheSameSeedGivesTheSameWorld) {
