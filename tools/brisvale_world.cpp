@@ -14,6 +14,7 @@
 #include "core/controller/gorsel.h"
 #include "core/support/checked.h"
 #include "core/world/world.h"
+#include "core/world/world_fixture.h"
 #include "host/canvas/core_bridge.h"
 #include "tools/layer_png.h"
 
@@ -40,13 +41,14 @@ struct Options {
   std::vector<std::pair<int32_t, std::string>> pngs;  // layer, file
   std::vector<Drop> drops;                            // in the order given
   std::vector<LedgeOption> ledges;                    // in the order given
+  std::optional<brisvale::Species> hero;              // a new world's hero species
 };
 
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: brisvale-world [--seed N] [--width W] [--height H] [--seconds S] "
                "[--save FILE] [--png scene|profile|guide=FILE]... [--scale S] [--drop X,Y,R@T]... "
-               "[--ledge X,END,Y,rock|grass]...\n");
+               "[--ledge X,END,Y,rock|grass]... [--hero rabbit|deer|sheep|fox|wolf]\n");
   std::exit(2);
 }
 
@@ -86,6 +88,22 @@ LedgeOption ledgeArgument(const std::string& value) {
   return l;
 }
 
+// A species that can take the dragon's place as hero.
+brisvale::Species heroArgument(const std::string& value) {
+  for (const brisvale::Species species : brisvale::allSpecies)
+    if (species != brisvale::Species::dragon && brisvale::caseName(species) == value)
+      return species;
+  usage();
+}
+
+// The new world's hero becomes an animal of the species, and the talents go
+// to it at once.
+void makeHero(brisvale::World& world, brisvale::Species species) {
+  brisvale::makeAnimalHero(world, species);
+  world.talents.reset();
+  world.stepTalents(0);
+}
+
 Options parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -111,6 +129,8 @@ Options parse(int argc, char** argv) {
         o.drops.push_back(dropArgument(value));
       else if (arg == "--ledge")
         o.ledges.push_back(ledgeArgument(value));
+      else if (arg == "--hero")
+        o.hero = heroArgument(value);
       else
         usage();
     } catch (const std::exception&) {
@@ -121,6 +141,8 @@ Options parse(int argc, char** argv) {
   if (!(o.seconds >= 0 && o.seconds <= 1e6) || !(o.width >= 600 && o.width <= 100000) ||
       !(o.height >= 340 && o.height <= 100000))
     usage();
+  // Only a new world is given another hero.
+  if (o.hero && !o.savePath.empty()) usage();
   // A drop after the run's end would silently never happen.
   for (const Drop& d : o.drops)
     if (d.at >= o.seconds) usage();
@@ -169,6 +191,22 @@ void printSummary(const brisvale::World& w) {
                 food->vy == 0 ? "resting" : "falling");
   std::printf("sparks %zu, brood %s, talents %s, legacy %s\n", w.sparks.size(),
               w.brood ? "yes" : "no", w.talents ? "yes" : "no", w.legacy ? "yes" : "no");
+  if (const auto& t = w.talents) {
+    std::printf("talents: owner %s, species %s, ",
+                t->owner ? std::to_string(*t->owner).c_str() : "none",
+                std::string(caseName(t->species)).c_str());
+    if (t->work)
+      std::printf("work %s %.2f s left, ", std::string(caseName(t->work->kind)).c_str(),
+                  t->work->start + t->work->duration - w.now);
+    else
+      std::printf("no work, ");
+    std::printf("ready %.2f, fleece %.2f\n", t->ready, t->fleece);
+    std::printf("  burrows %zu, flowers %zu, caches %zu, tufts %zu, echoes %zu; pack [",
+                t->burrows.size(), t->flowers.size(), t->caches.size(), t->tufts.size(),
+                t->echoes.size());
+    for (size_t i = 0; i < t->pack.size(); ++i) std::printf("%s%d", i ? " " : "", t->pack[i]);
+    std::printf("], prey %s\n", t->prey ? std::to_string(*t->prey).c_str() : "none");
+  }
 }
 
 void printBrood(const brisvale::World& w) {
@@ -230,6 +268,7 @@ int main(int argc, char** argv) {
   for (const LedgeOption& l : options.ledges)
     world.ledges.push_back(
         std::make_shared<Ledge>(Ledge::init(world.nextId(), l.x, l.end, l.y, l.rock)));
+  if (options.hero) makeHero(world, *options.hero);
   for (int64_t i = 0; i < ticks; ++i) {
     // A drop lands in the tick that reaches its time, before that tick's steps.
     const double tickEnd = static_cast<double>(i + 1) / 60.0;

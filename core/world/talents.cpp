@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/world/case_names.h"
+#include "core/world/ledge.h"
 
 namespace brisvale {
 
@@ -19,6 +20,15 @@ bool Talents::hasMarks() const {
 
 bool Talents::needsUpdate() const {
   return work.has_value() || species == Species::sheep || sprouting > 0;
+}
+
+void Talents::rescalePoint(double& x, double& y, double sx, double sy) {
+  x *= sx;
+  y = (y - groundY) * sy + groundY;
+}
+
+void Talents::rescaleSites(std::vector<Site>& sites, double sx, double sy) {
+  for (Site& site : sites) rescalePoint(site.x, site.y, sx, sy);
 }
 
 }  // namespace brisvale

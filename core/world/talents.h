@@ -10,6 +10,7 @@
 namespace brisvale {
 
 struct Animal;
+struct Ledge;
 struct World;
 
 // The activities of a hero that is not a dragon and the marks they leave. A
@@ -78,7 +79,42 @@ struct Talents {
   // The talent activity of a standing animal; true when it handled the
   // animal's step, so its ordinary behaviour is skipped.
   bool step(World& world, Animal& animal, double dt);
+  // One step of the owner's work on the ledge it stands on. The work is a
+  // copy because the step may end it. True while working and in the step of
+  // completion; false when the work is called off.
+  bool workStep(World& world, Work work, Animal& animal, Ledge& ledge, double dt);
+
+  // Maps a point of a world resized by (sx, sy): the ground line stays put.
+  static void rescalePoint(double& x, double& y, double sx, double sy);
+  // rescalePoint on every site of the list.
+  static void rescaleSites(std::vector<Site>& sites, double sx, double sy);
+
+  // The hunting pack of a hero wolf.
+  // Breaks the pack up; members still chasing the prey stop.
+  void endHunt(World& world);
+  // One step of a member, or of the leader itself (hunter = leader), on the
+  // hunter's ledge; true when it handled the step. False with a target set
+  // hands the chase to the ordinary predator behaviour.
+  bool huntStep(World& world, Animal& hunter, const Animal& leader, Ledge& ledge, double dt);
+  // The hero wolf's howl that forms a pack; true when it handled the step.
+  bool howl(World& world, Animal& wolf, Ledge& ledge, double dt);
+  // The pack's upkeep while the talents belong to the hero, and the howl's echoes.
+  void keepPack(World& world, const Animal& hero);
+
+  // Starts work of the kind at x on the worker's ledge and runs its first step.
+  bool startWork(World& world, Animal& animal, Ledge& ledge, Activity kind, double x,
+                 double duration, std::optional<int32_t> item, double dt);
 };
+
+// Whether the animal may be the pack's prey: a living herbivore standing on the
+// ledge (both absent counts as the same), on screen, neither the hero, the heir
+// of a running succession, nor walking in or out.
+bool isPreyOnLedge(const Animal* animal, std::optional<int32_t> ledge, const World& world);
+// Whether the wolf may run with the leader's pack: a fit, calm ordinary wolf on
+// the leader's ledge within range in x.
+bool canJoinPack(const Animal& wolf, const Animal& leader, double range);
+// The pack's order: nearer to the leader in x first.
+bool isNearerInX(const Animal& a, const Animal& b, const Animal& leader);
 
 // The case name, as written in save text and developer output.
 std::string_view caseName(Talents::Activity activity);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/support/fatal.h"
 #include "core/world/world.h"
 
 namespace brisvale {
@@ -44,6 +45,34 @@ inline Food& addMeat(World& world, double x, double y, double life = 52) {
   piece->life = life;
   world.meat.push_back(std::move(piece));
   return *world.meat.back();
+}
+
+// Gives the world an animal hero of the species in place of its hero, which
+// leaves the world: the first animal of that species, else a new one on the
+// ground where the old hero was heading.
+inline Animal& makeAnimalHero(World& world, Species species) {
+  const Animal* old = world.hero();
+  require(old != nullptr, "no hero to replace");
+  const double x = old->aim;
+  std::erase_if(world.animals, [](const auto& animal) { return animal->hero; });
+  for (const auto& animal : world.animals) {
+    if (animal->species == species) {
+      animal->hero = true;
+      return *animal;
+    }
+  }
+  return world.spawn(species, x, world.ground(), true);
+}
+
+// A talents record owned by the animal, as the upkeep gives it to the hero,
+// already aware of the world's size and ready at once.
+inline Talents& ownedTalents(World& world, const Animal& owner) {
+  Talents& talents = world.talents.emplace();
+  talents.owner = owner.id;
+  talents.species = owner.species;
+  talents.lastWidth = world.width;
+  talents.lastHeight = world.height;
+  return talents;
 }
 
 // Advances a copy of a stream by n draws.
