@@ -387,6 +387,9 @@ TEST(EggRelease, LandsInTheNestOnALedgeOrFalls) {
     if (c.kind == K::none) {
       EXPECT_EQ(world.rng, rng);
       EXPECT_TRUE(world.sparks.empty());
+      EXPECT_EQ(brood.act, A::dive);
+      EXPECT_EQ(world.hero()->pose, Pose::fly);
+      EXPECT_FALSE(world.hero()->landed);
     } else {
       EXPECT_EQ(world.rng, advanced(rng, 9));
       ASSERT_EQ(world.sparks.size(), 3u);

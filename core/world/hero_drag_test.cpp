@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -185,6 +186,33 @@ TEST(HeroDrag, GrabInterruptsTheFamilyWorkButNotItsGrief) {
     EXPECT_EQ(brood.returning, !dropped);
     EXPECT_TRUE(world.dragging);
   }
+}
+
+TEST(HeroDrag, AnEggLetGoByTheHeldDragonBreaksOnTheFirstSupport) {
+  World world = bareWorld(1000, 600);
+  addLedge(world, 300, 600, 150);
+  Animal& hero = standingHero(world, 450);
+  hero.landed.reset();
+  hero.y = 320;
+  hero.pose = Pose::fly;
+  Brood& brood = world.broodOrNew();
+  brood.act = BroodAct::carry;
+  brood.returning = true;
+  brood.egg = std::make_shared<Egg>(Egg{474, 303, 0, std::nullopt, Egg::Place::carried});
+  world.grabHero(450, 320);
+  ASSERT_EQ(brood.egg->place, Egg::Place::falling);
+
+  for (int i = 0; i < 180 && brood.egg; ++i) {
+    world.step(1.0 / 60);
+    EXPECT_TRUE(world.dragging);
+    EXPECT_EQ(hero.x, 450);
+    EXPECT_EQ(hero.y, 320);
+  }
+  EXPECT_FALSE(brood.egg);
+  EXPECT_EQ(brood.brokenGeneration, world.generation);
+  EXPECT_EQ(brood.brokenX, 474);
+  EXPECT_EQ(brood.brokenY, 150);
+  EXPECT_GT(brood.fragments, 0);
 }
 
 }  // namespace

@@ -52,8 +52,10 @@ TEST(Transformation, AnUpsetWolfWithANestAndAnEggBecomesAnAdultDragon) {
   Talents& talents = world.talents.emplace();
   talents.owner = id;
   talents.species = Species::wolf;
+  talents.burrows.push_back({400, 300, 1, 0});
   talents.echoes.push_back({400, 300, 1, 0});
   talents.pack = {1};
+  talents.work = Talents::Work{Talents::Activity::howling, 420, 300, 0, 4, std::nullopt};
 
   ASSERT_TRUE(world.heroBecomesDragon(id));
   EXPECT_EQ(world.hero(), &hero);
@@ -84,6 +86,14 @@ TEST(Transformation, AnUpsetWolfWithANestAndAnEggBecomesAnAdultDragon) {
   EXPECT_EQ(brood.egg->place, Egg::Place::nest);
   EXPECT_EQ(brood.egg->x, 450);
   EXPECT_TRUE(world.heroIsUpset());
+
+  // The talents are released to no one but stay for the burrow they left.
+  ASSERT_TRUE(world.talents);
+  EXPECT_FALSE(world.talents->owner);
+  EXPECT_FALSE(world.talents->work);
+  EXPECT_EQ(world.talents->species, Species::dragon);
+  EXPECT_EQ(world.talents->burrows.size(), 1u);
+  EXPECT_TRUE(world.talents->pack.empty());
 }
 
 TEST(Transformation, PoseOnALedgeShowsAStun) {
