@@ -10,7 +10,7 @@ namespace brisvale {
 
 inline constexpr double stepSeconds = 1.0 / 60;
 
-struct LedgeSpec {
+struct LedgePlan {
   double x, end, y;
   bool rock = true;
 };
@@ -18,9 +18,9 @@ struct LedgeSpec {
 // A bare world with the given ledges (ids from 1), an adult hero dragon
 // standing on the ground at x 600 and a new brood; trips are far off so the
 // hero stays put unless its family moves it. The seed is set after the spawn.
-inline World broodWorld(std::initializer_list<LedgeSpec> ledges = {}, uint64_t seed = 7) {
+inline World broodWorld(std::initializer_list<LedgePlan> ledges = {}, uint64_t seed = 7) {
   World world = bareWorld();
-  for (const LedgeSpec& l : ledges) addLedge(world, l.x, l.end, l.y, l.rock);
+  for (const LedgePlan& l : ledges) addLedge(world, l.x, l.end, l.y, l.rock);
   Animal& hero = world.spawn(Species::dragon, 600, world.ground(), true);
   hero.food = 0.95;
   hero.face = 1;

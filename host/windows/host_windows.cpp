@@ -39,7 +39,7 @@ void showWithoutActivating(HWND window) {
   if (!IsWindowVisible(window)) ShowWindow(window, SW_SHOWNOACTIVATE);
 }
 
-// The primary monitor's work area, with the Part's two fallbacks.
+// The primary monitor's work area, falling back to the system's work area and then the screen.
 PixelRect readWorkArea() {
   MONITORINFO info{};
   info.cbSize = sizeof info;
