@@ -37,6 +37,13 @@ const char* nameOf(InputWindow window) {
 
 const char* nameOf(CardKind card) { return card == CardKind::profile ? "profile" : "guide"; }
 
+// Appends in place: mingw's optimiser warns wrongly about "text" + string.
+std::string joined(const char* head, const std::string& tail) {
+  std::string line = head;
+  line.append(tail);
+  return line;
+}
+
 // A core that answers queries from a table and records every event, with a
 // fake clock and windows that record what the host was asked to do.
 class RecordingPort final : public InputPort {
@@ -63,7 +70,7 @@ class RecordingPort final : public InputPort {
     return std::find(log.begin(), log.end(), line) != log.end();
   }
   bool anyEvent(int32_t code) const {
-    const std::string prefix = "e" + std::to_string(code) + " ";
+    const std::string prefix = joined("e", std::to_string(code)).append(" ");
     return std::any_of(log.begin(), log.end(),
                        [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
   }
@@ -100,17 +107,15 @@ class RecordingPort final : public InputPort {
     hovered[static_cast<int>(card)] = item;
   }
   void trackLeave(CardKind) override {}
-  void dragCard(CardKind card, PixelPoint) override {
-    note(std::string("drag card ") + nameOf(card));
-  }
-  void renderCard(CardKind card) override { note(std::string("render ") + nameOf(card)); }
+  void dragCard(CardKind card, PixelPoint) override { note(joined("drag card ", nameOf(card))); }
+  void renderCard(CardKind card) override { note(joined("render ", nameOf(card))); }
   void showCard(CardKind card, PixelPoint, bool anchorIsHero) override {
-    note(std::string("show ") + nameOf(card) + (anchorIsHero ? " at hero" : ""));
+    note(joined("show ", nameOf(card)).append(anchorIsHero ? " at hero" : ""));
   }
-  void hideCard(CardKind card) override { note(std::string("hide ") + nameOf(card)); }
+  void hideCard(CardKind card) override { note(joined("hide ", nameOf(card))); }
   void setCapture(InputWindow window) override {
     systemCapture = window;
-    note(std::string("capture ") + nameOf(window));
+    note(joined("capture ", nameOf(window)));
   }
   bool holdsCapture(InputWindow window) override { return systemCapture == window; }
   void releaseCapture() override {
@@ -122,7 +127,7 @@ class RecordingPort final : public InputPort {
   bool isWindow(ForeignWindow window) override { return liveWindows.count(window) != 0; }
   void setForeground(ForeignWindow window) override {
     foreground = window;
-    note("foreground " + std::to_string(window));
+    note(joined("foreground ", std::to_string(window)));
   }
   void focusTools() override {
     foreground = 1;
@@ -294,7 +299,7 @@ TEST_F(InputMachineTest, FocusIsGivenBackOnlyToAForeignLiveWindow) {
     machine.setEditorOpen(true, true);
     EXPECT_EQ(machine.press().focusBeforeEditor, c.remembered) << c.name;
     machine.setEditorOpen(false, c.restore);
-    EXPECT_EQ(fresh.logged("foreground " + std::to_string(c.before)), c.givenBack) << c.name;
+    EXPECT_EQ(fresh.logged(joined("foreground ", std::to_string(c.before))), c.givenBack) << c.name;
     EXPECT_EQ(machine.press().focusBeforeEditor, 0u) << c.name;
   }
 }
