@@ -67,18 +67,22 @@ class HostInput : public ::testing::Test {
 
 TEST_F(HostInput, DraggedHeroMovesInTheWorldAndFallsWhereItWasLetGo) {
   const double startX = host.query(kQueryHeroX);
+  const double startY = host.query(kQueryHeroY);
   const double target = startX < 300 ? startX + 200 : startX - 200;
-  dragHero(target - startX, 150);
+  dragHero(target - startX, 80);
   EXPECT_NEAR(host.query(kQueryHeroX), target, 30);
-  EXPECT_GT(host.query(kQueryHeroY), 100) << "the hero is held up in the air";
+  EXPECT_GT(host.query(kQueryHeroY), startY + 40) << "the hero is held up in the air";
   const POINT release = heroPoint(12);
   host.onWorldMouse(host.heroWindow, WM_LBUTTONUP, release);
   EXPECT_EQ(GetCapture(), nullptr);
   EXPECT_EQ(host.captureWindow(), nullptr);
   EXPECT_FALSE(host.queryTrue(kQueryBusy));
-  for (int i = 0; i < 120; ++i) host.bridge.core().tick(1.0 / 30);
-  EXPECT_NEAR(host.query(kQueryHeroX), target, 80) << "the hero falls, and may walk a little";
-  EXPECT_LT(host.query(kQueryHeroY), 100) << "it came down again";
+  const double releasedY = host.query(kQueryHeroY);
+  for (int i = 0; i < 60; ++i) {
+    host.bridge.core().tick(1.0 / 30);
+  }
+  EXPECT_NEAR(host.query(kQueryHeroX), target, 30) << "it fell where it was let go";
+  EXPECT_LT(host.query(kQueryHeroY), releasedY) << "it came down";
 }
 
 TEST_F(HostInput, ClickOnTheHeroSendsNothingAndHoldsTheWorld) {
