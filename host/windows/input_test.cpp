@@ -139,6 +139,20 @@ TEST_F(HostInput, RightClickAndKeysDriveTheEditor) {
   EXPECT_EQ(host.focusBeforeEditor(), nullptr);
 }
 
+TEST_F(HostInput, CardPressBesideEveryElementTakesNoCaptureAndEscHidesTheCard) {
+  CardWindow& card = host.profileCard;
+  host.showCard(card, POINT{host.workArea.right, host.workArea.bottom}, nullptr);
+  ASSERT_TRUE(card.visible());
+  SendMessageW(card.window, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+  SendMessageW(card.window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+  EXPECT_EQ(card.hoveredItem, 0);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(host.captureWindow(), nullptr);
+  SendMessageW(card.window, WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(key(card.window, VK_ESCAPE, false), 0);
+  EXPECT_FALSE(card.visible());
+}
+
 TEST_F(HostInput, PointerInputWhileHiddenIsDropped) {
   host.setHidden(true);
   host.onWorldMouse(host.heroWindow, WM_LBUTTONDOWN, heroPoint(12));
