@@ -85,6 +85,19 @@ TEST_F(HostInput, DraggedHeroMovesInTheWorldAndFallsWhereItWasLetGo) {
   EXPECT_LT(host.query(kQueryHeroY), releasedY) << "it came down";
 }
 
+TEST_F(HostInput, PointLeftOfTheWindowStaysLeftOfIt) {
+  dragHero(0, 80);
+  POINT origin{0, 0};
+  ClientToScreen(host.heroWindow, &origin);
+  // 20 pixels left of the window's client area, at the work area's middle height.
+  const LONG clientY = (host.workArea.top + host.workArea.bottom) / 2 - origin.y;
+  const LONG clientX = host.workArea.left - origin.x - 20;
+  SendMessageW(host.heroWindow, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(clientX, clientY));
+  const double worldWidth = host.workArea.width() / host.scale;
+  EXPECT_LT(host.query(kQueryHeroX), worldWidth / 2) << "a negative x is not read as 65,000";
+  host.cancelInteraction();
+}
+
 TEST_F(HostInput, ClickOnTheHeroSendsNothingAndHoldsTheWorld) {
   const double x = host.query(kQueryHeroX);
   const POINT press = heroPoint(12);
