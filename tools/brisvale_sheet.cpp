@@ -6,8 +6,11 @@
 #include "host/canvas/core_bridge.h"
 #include "host/canvas/frame_renderer.h"
 #include "host/canvas/heap_surface.h"
+#include "tools/brood_sheet.h"
+#include "tools/egg_sheet.h"
 #include "tools/figure_sheet.h"
 #include "tools/layer_png.h"
+#include "tools/morph_sheet.h"
 #include "tools/sprite_sheet.h"
 #include "tools/terrain_sheet.h"
 #include "tools/text_sheet.h"
@@ -40,6 +43,30 @@ const Page kPages[] = {
      [](FrameRenderer&, HostEnv& host) {
        CGContext ctx(host, kFigureSheetWidth, kFigureSheetHeight);
        drawFigureSheet(ctx);
+     }},
+    {"eggs", artGridBounds(eggSheetRows(), kEggSheetStyle).width,
+     artGridBounds(eggSheetRows(), kEggSheetStyle).height, 2.0,
+     [](FrameRenderer&, HostEnv& host) {
+       const std::vector<ArtRow> rows = eggSheetRows();
+       const CGRect page = artGridBounds(rows, kEggSheetStyle);
+       CGContext ctx(host, page.width, page.height);
+       drawArtGrid(ctx, rows, kEggSheetStyle);
+     }},
+    {"brood", artGridBounds(broodSheetRows(), kBroodSheetStyle).width,
+     artGridBounds(broodSheetRows(), kBroodSheetStyle).height, 1.5,
+     [](FrameRenderer&, HostEnv& host) {
+       const std::vector<ArtRow> rows = broodSheetRows();
+       const CGRect page = artGridBounds(rows, kBroodSheetStyle);
+       CGContext ctx(host, page.width, page.height);
+       drawArtGrid(ctx, rows, kBroodSheetStyle);
+     }},
+    {"morph", artGridBounds(morphSheetRows(), kMorphSheetStyle).width,
+     artGridBounds(morphSheetRows(), kMorphSheetStyle).height, 1.0,
+     [](FrameRenderer&, HostEnv& host) {
+       const std::vector<ArtRow> rows = morphSheetRows();
+       const CGRect page = artGridBounds(rows, kMorphSheetStyle);
+       CGContext ctx(host, page.width, page.height);
+       drawArtGrid(ctx, rows, kMorphSheetStyle);
      }},
     {"text", kTextSheetWidth, kTextSheetHeight, 2.0,
      [](FrameRenderer& renderer, HostEnv&) { drawTextSheet(renderer); }},

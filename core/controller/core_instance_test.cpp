@@ -364,7 +364,7 @@ TEST(CoreInstance, RunningGameAnswersWithoutDrawing) {
   core.initialize();
   ASSERT_EQ(core.start(1000, 600, 5), 1);
   host.calls.clear();
-  for (int32_t layer = 0; layer <= 3; ++layer) core.render(layer, 1000, 600, 0);
+  for (int32_t layer = 1; layer <= 3; ++layer) core.render(layer, 1000, 600, 0);
   EXPECT_EQ(core.hitTest(1, 10, 10), 0);
   EXPECT_TRUE(host.calls.empty());
 

@@ -16,7 +16,7 @@ constexpr double morphLength = 2.0;
 }  // namespace
 
 Gorsel::Gorsel(Host& host, World world, Brush tool)
-    : host(host), w(std::move(world)), scene{std::nullopt, w}, editor{w, tool} {}
+    : host(host), w(std::move(world)), scene(w), editor{w, tool} {}
 
 bool Gorsel::isBusy() const { return w.dragging || w.eggIsHeld() || editor.start.has_value(); }
 
@@ -95,7 +95,7 @@ void Gorsel::render(int32_t layer, double width, double height, int32_t flags) {
   (void)flags;
   CGContext context(host, width, height);
   if (layer == 0) {
-    // The world itself is drawn here once the scene composition lands.
+    scene.drawWorld(context, {0, 0, width, height});
     if (editing) drawEditorOverlay(context, Palette::init(editor, point));
   }
 }

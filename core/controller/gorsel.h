@@ -6,7 +6,7 @@
 
 #include "core/controller/editor.h"
 #include "core/controller/host.h"
-#include "core/controller/scene.h"
+#include "core/scene/scene.h"
 #include "core/scene/geometry.h"
 #include "core/support/uuid.h"
 #include "core/world/world.h"
@@ -81,7 +81,8 @@ class Gorsel {
   double query(int32_t code) const;
   // Something moves fast enough to want 40 frames a second instead of 20.
   bool needsFastFrames() const;
-  // The height the scene window needs: everything drawn, in steps of 144.
+  // The height the scene window needs: everything drawn fits under it, in
+  // steps of 144 units; the full height while editing or dragging.
   double economicalHeight() const;
   // Draws a layer through the host.
   void render(int32_t layer, double width, double height, int32_t flags);

@@ -162,9 +162,6 @@ namespace {
 TEST(GorselRender, TheWorldLayerShowsTheEditorWhileEditing) {
   RecordingHost host;
   Gorsel g(host, World::init(1000, 600, 4));
-  g.render(0, 1000, 600, 0);
-  EXPECT_TRUE(host.calls.empty());
-
   g.editing = true;
   // The pointer rests on the done button (its slot starts at x 217 + 471, y 509 + 9).
   g.point = {700, 530};
@@ -193,6 +190,86 @@ TEST(GorselRender, TheWorldLayerShowsTheEditorWhileEditing) {
   EXPECT_EQ(depth, 0);
   EXPECT_TRUE(panel);
   EXPECT_TRUE(hoveredDone);
+}
+
+}  // namespace
+}  // namespace brisvale
+
+#include "core/world/brood_fixture.h"
+#include "core/world/world_fixture.h"
+
+namespace brisvale {
+namespace {
+
+TEST(GorselQuery, EconomicalHeightCoversWhatIsDrawnInStepsOf144) {
+  struct Case {
+    const char* name;
+    void (*stage)(Gorsel&);
+    double height;
+    double worldHeight = 1040;
+  };
+  const std::vector<Case> cases = {
+      {"ground and its animals", [](Gorsel&) {}, 288},
+      {"a falling boulder", [](Gorsel& g) { addStone(g.w, 500, 600, 76); }, 720},
+      {"a boulder over a low world", [](Gorsel& g) { addStone(g.w, 500, 600, 76); }, 500, 500},
+      {"a ledge exactly at a step", [](Gorsel& g) { addLedge(g.w, 100, 300, 148); }, 288},
+      {"a ledge just above", [](Gorsel& g) { addLedge(g.w, 100, 300, 148.5); }, 432},
+      {"meat", [](Gorsel& g) { addMeat(g.w, 100, 500); }, 576},
+      {"a spark", [](Gorsel& g) { g.w.emitMarker(Spark::Style::heart, 100, 600); }, 720},
+      {"an egg",
+       [](Gorsel& g) {
+         g.w.broodOrNew();
+         addEgg(g.w, 100, 300, Egg::Place::perch);
+       },
+       432},
+      {"a falling nest",
+       [](Gorsel& g) {
+         g.w.broodOrNew().fallingNest = Brood::NestFall{Nest{100, 400, 2, 0, 0}, 0};
+       },
+       576},
+      {"spent shell fragments", [](Gorsel& g) { g.w.broodOrNew().brokenY = 900; }, 288},
+      {"shell fragments",
+       [](Gorsel& g) {
+         Brood& b = g.w.broodOrNew();
+         b.brokenY = 900;
+         b.fragments = 1;
+       },
+       1008},
+      {"a succession without heir",
+       [](Gorsel& g) {
+         g.w.legacy = Legacy{100, 24, {}, 1};
+       },
+       288},
+      {"a succession with a vanished heir",
+       [](Gorsel& g) {
+         g.w.legacy = Legacy{100, 24, 99999, 1};
+       },
+       288},
+      {"a succession with a flying heir",
+       [](Gorsel& g) {
+         Animal& heir = *g.w.animals.front();
+         heir.y = 400;
+         g.w.legacy = Legacy{100, 24, heir.id, 1};
+       },
+       720},
+      {"editing", [](Gorsel& g) { g.editing = true; }, 1040},
+      {"dragging the hero", [](Gorsel& g) { g.w.dragging = true; }, 1040},
+      {"holding the egg",
+       [](Gorsel& g) {
+         g.w.broodOrNew();
+         addEgg(g.w, 100, 30, Egg::Place::held);
+       },
+       1040},
+  };
+  for (const Case& c : cases) {
+    RecordingHost host;
+    World world = bareWorld(1920, c.worldHeight);
+    world.spawn(Species::rabbit, 400, world.ground(), false);
+    world.spawn(Species::dragon, 800, world.ground(), true);
+    Gorsel g(host, std::move(world));
+    c.stage(g);
+    EXPECT_EQ(g.query(3), c.height) << c.name;
+  }
 }
 
 }  // namespace
