@@ -22,6 +22,7 @@
 #include "host/canvas/frame_renderer.h"
 #include "host/canvas/heap_surface.h"
 #include "host/canvas/render_view.h"
+#include "host/canvas/scaled_image_cache.h"
 
 namespace brisvale {
 namespace {
@@ -199,11 +200,12 @@ void BM_FrameSplit(benchmark::State& state) {
   stageWorld(core);
   HeapSurface strip(kWidth, toInt32(core.query(3)));
   HeapSurface heroMask;
+  ScaledImageCache images;
   double tick = 0, clear = 0, render = 0;
   for (auto _ : state) {
     tick += seconds([&] { core.tick(kTick); });
     clear += seconds([&] { strip.fill(0); });
-    FrameRenderer renderer(strip, 1, &heroMask);
+    FrameRenderer renderer(strip, 1, &heroMask, &images);
     host.renderer = &renderer;
     render += seconds([&] { core.render(0, kWidth, strip.height(), 0); });
     host.renderer = nullptr;

@@ -1,6 +1,7 @@
 #include "host/canvas/frame_renderer.h"
 
 #include <cairo.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "host/canvas/affine.h"
 #include "host/canvas/font_coverage.h"
 #include "host/canvas/hit_masks.h"
+#include "host/canvas/scaled_image_cache.h"
 #include "host/canvas/text_fallback.h"
 #include "host/canvas/ui_fonts.h"
 #include "host/canvas/user_path.h"
@@ -69,6 +71,7 @@ struct State {
   float dashOffset = 0;
   float dashOn = 0;  // above 0 only while dashed
   float dashOff = 0;
+  bool clipped = false;  // a clip is set since the state was last saved, or before
 };
 
 float clamped01(double value) {
@@ -193,8 +196,9 @@ struct FrameRenderer::Canvas {
   }
 };
 
-FrameRenderer::FrameRenderer(PixelSurface& surface, double scale, PixelSurface* heroMask)
-    : heroMask_(heroMask) {
+FrameRenderer::FrameRenderer(PixelSurface& surface, double scale, PixelSurface* heroMask,
+                             ScaledImageCache* images)
+    : heroMask_(heroMask), images_(images) {
   if (heroMask_ != nullptr) heroMask_->valid = false;
   const int32_t width = surface.width(), height = surface.height();
   if (surface.pixels() == nullptr || width > kCairoMaxSide || height > kCairoMaxSide) return;
@@ -209,6 +213,7 @@ FrameRenderer::FrameRenderer(PixelSurface& surface, double scale, PixelSurface* 
 
 FrameRenderer::~FrameRenderer() {
   while (!layers_.empty()) endLayer();
+  if (images_ != nullptr) images_->endFrame();
 }
 
 void FrameRenderer::drawOp(int32_t code, double a, double b, double c, double d, double e,
@@ -303,6 +308,7 @@ void FrameRenderer::drawOp(int32_t code, double a, double b, double c, double d,
       // A path that cannot be mapped clips everything away, as an empty one does.
       path.emit(canvas.cr, s.matrix);
       cairo_clip(canvas.cr);
+      s.clipped = true;
       path.clear();
       break;
     case DrawOp::beginLayer:
@@ -461,6 +467,8 @@ void FrameRenderer::drawImage(std::span<const uint8_t> pixels, int32_t width, in
       !std::isfinite(fh))
     return;
 
+  if (compositeScaledImage(pixels.data(), width, height, rgba, fx, fy, fw, fh)) return;
+
   // Cairo reads whole 32-bit words: swapped or misaligned pixels go through scratch.
   const uint32_t* source = nullptr;
   const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
@@ -512,6 +520,45 @@ void FrameRenderer::drawImage(std::span<const uint8_t> pixels, int32_t width, in
       cairo_surface_destroy(tile);
     }
   }
+}
+
+bool FrameRenderer::compositeScaledImage(const uint8_t* pixels, int32_t width, int32_t height,
+                                         bool rgba, float x, float y, float w, float h) {
+  Canvas& canvas = *canvas_;
+  const State& s = canvas.state;
+  if (images_ == nullptr || s.clipped || s.opacity < 1) return false;
+  const Affine& m = s.matrix;
+  if (m.b != 0 || m.c != 0) return false;
+  // The device step of one image column and row, and the device point of the
+  // image's top-left corner, as the general path computes them.
+  const double stepX = static_cast<double>(w) / width * m.a;
+  const double stepY = -(static_cast<double>(h) / height * m.d);
+  const double cornerX = static_cast<double>(m.a) * x + m.e;
+  const double cornerY = static_cast<double>(m.d) * (static_cast<double>(y) + h) + m.f;
+  constexpr double kMaxCoordinate = 1 << 24;
+  for (const double v : {stepX, stepY, cornerX, cornerY})
+    if (!(std::abs(v) <= kMaxCoordinate) || v != std::floor(v)) return false;
+  const int32_t kx = toInt32(stepX), ky = toInt32(stepY);
+  if (!scaledImageFits(width, height, kx, ky)) return false;
+
+  const std::span<const uint32_t> scaled = images_->scaled({pixels, width, height, rgba, kx, ky});
+  const int32_t scaledW = width * std::abs(kx), scaledH = height * std::abs(ky);
+  const int32_t left = toInt32(kx > 0 ? cornerX : cornerX + stepX * width);
+  const int32_t top = toInt32(ky > 0 ? cornerY : cornerY + stepY * height);
+  cairo_surface_flush(canvas.surface);
+  pixman_image_t* target = pixman_image_create_bits(
+      PIXMAN_a8r8g8b8, canvas.width, canvas.height,
+      reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(canvas.surface)),
+      cairo_image_surface_get_stride(canvas.surface));
+  pixman_image_t* source = pixman_image_create_bits(
+      PIXMAN_a8r8g8b8, scaledW, scaledH, const_cast<uint32_t*>(scaled.data()), scaledW * 4);
+  if (target != nullptr && source != nullptr)
+    pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, target, 0, 0, 0, 0, left, top,
+                             scaledW, scaledH);
+  if (source != nullptr) pixman_image_unref(source);
+  if (target != nullptr) pixman_image_unref(target);
+  cairo_surface_mark_dirty(canvas.surface);
+  return true;
 }
 
 double FrameRenderer::drawText(std::string_view utf8, double x, double y, double size,

@@ -10,6 +10,7 @@
 
 namespace brisvale {
 
+class ScaledImageCache;
 class UiFont;
 
 // The stop counts a gradient is drawn with; any other count draws nothing and
@@ -24,8 +25,11 @@ constexpr bool isGradientStopCount(int32_t count) { return count >= 2 && count <
 class FrameRenderer {
  public:
   // Draws into `surface` at `scale` device pixels a unit. A hero mask target,
-  // when given, is marked not valid until a hero layer writes it.
-  FrameRenderer(PixelSurface& surface, double scale, PixelSurface* heroMask);
+  // when given, is marked not valid until a hero layer writes it. With an
+  // image cache, images on whole pixels at a whole-pixel scale are composited
+  // straight from their enlargement (the same pixels, drawn faster).
+  FrameRenderer(PixelSurface& surface, double scale, PixelSurface* heroMask,
+                ScaledImageCache* images = nullptr);
   // Ends every layer still open, innermost first, so that it still reaches the
   // surface and still yields the hero mask.
   ~FrameRenderer();
@@ -70,10 +74,15 @@ class FrameRenderer {
     int32_t kind = 0;
   };
 
+  // drawImage's fast path; false when the image must go through Cairo.
+  bool compositeScaledImage(const uint8_t* pixels, int32_t width, int32_t height, bool rgba,
+                            float x, float y, float w, float h);
+
   std::vector<LayerEntry> layers_;
   std::vector<uint32_t> scratch_;
   std::unique_ptr<Canvas> canvas_;  // the innermost open layer, else the surface
   PixelSurface* heroMask_ = nullptr;
+  ScaledImageCache* images_ = nullptr;
 };
 
 }  // namespace brisvale

@@ -10,6 +10,7 @@
 
 #include "host/canvas/heap_surface.h"
 #include "host/canvas/hit_masks.h"
+#include "host/canvas/scaled_image_cache.h"
 
 namespace brisvale {
 namespace {
@@ -582,6 +583,94 @@ TEST(FrameRenderer, FixedDrawingHasTheSamePixelsOnEveryBuild) {
   d.op(24);
   d.renderer.reset();
   EXPECT_EQ(fnv1a(d.surface), 0x5bcbe19f713ef938ull);
+}
+
+// The same drawing with and without the image cache: images on whole pixels at
+// a whole-pixel scale take the cache's composite, every other image Cairo's
+// general path, and both must give the very same pixels. Each case draws over
+// a translucent backdrop so that the blending shows.
+TEST(FrameRenderer, CachedImagesDrawTheSamePixelsAsTheGeneralPath) {
+  std::vector<uint8_t> pixels(41 * 30 * 4 + 1);
+  uint32_t seed = 12345;
+  for (size_t i = 0; i + 4 <= pixels.size(); i += 4) {
+    seed = seed * 1664525u + 1013904223u;
+    const uint8_t alpha = (seed >> 30) == 0 ? 0 : (seed >> 30) == 1 ? 0x80 : 0xFF;
+    for (size_t k = 0; k < 3; ++k)
+      pixels[i + k] = static_cast<uint8_t>(((seed >> (8 * k)) & 0xFF) * alpha / 255);
+    pixels[i + 3] = alpha;
+  }
+  struct Case {
+    const char* name;
+    double scale;  // device pixels a unit
+    std::function<void(FrameRenderer&)> setUp;
+    int32_t width, height;
+    bool rgba;
+    size_t offset;  // bytes into the pixels: 1 misaligns them
+    double x, y, w, h;
+    bool cached;  // the fast path draws it
+  };
+  const auto none = [](FrameRenderer&) {};
+  const auto op = [](int32_t code, double a = 0, double b = 0, double c = 0, double d = 0,
+                     double e = 0) {
+    return [=](FrameRenderer& r) { r.drawOp(code, a, b, c, d, e, 0); };
+  };
+  const auto mirrored = [](FrameRenderer& r) {
+    r.drawOp(2, 60, 0, 0, 0, 0, 0);
+    r.drawOp(4, -1, 1, 0, 0, 0, 0);
+  };
+  const auto flipped = [](FrameRenderer& r) {
+    r.drawOp(2, 0, 70, 0, 0, 0, 0);
+    r.drawOp(4, 1, -1, 0, 0, 0, 0);
+  };
+  const auto clipped = [](FrameRenderer& r) {
+    r.drawOp(17, 10, 10, 50, 40, 0, 0);
+    r.drawOp(22, 0, 0, 0, 0, 0, 0);
+  };
+  const auto inLayer = [](FrameRenderer& r) { r.drawOp(23, 7, 3, 60, 50, 1, 0); };
+  const Case cases[] = {
+      {"twice, BGRA", 1, none, 40, 30, false, 0, 10, 5, 80, 60, true},
+      {"twice, RGBA", 1, none, 40, 30, true, 0, 10, 5, 80, 60, true},
+      {"once", 1, none, 40, 30, true, 0, 3, 2, 40, 30, true},
+      {"three times", 1, none, 13, 9, true, 0, 4, 1, 39, 27, true},
+      {"wider than tall", 1, none, 10, 10, false, 0, 2, 2, 40, 20, true},
+      {"mirrored", 1, mirrored, 40, 30, true, 0, -20, 4, 80, 60, true},
+      {"upside down", 1, flipped, 40, 30, false, 0, 5, 0, 80, 60, true},
+      {"canvas at 1.5", 1.5, none, 20, 15, true, 0, 4, 2, 40, 30, true},
+      {"canvas at 2", 2, none, 40, 30, true, 0, 1, 1, 40, 30, true},
+      {"over the left and bottom edges", 1, none, 40, 30, true, 0, -25, -11, 80, 60, true},
+      {"over the right and top edges", 1, none, 40, 30, false, 0, 70, 50, 80, 60, true},
+      {"wholly off the surface", 1, none, 40, 30, true, 0, 4000, 10, 80, 60, true},
+      {"misaligned BGRA", 1, none, 40, 30, false, 1, 10, 5, 80, 60, true},
+      {"inside a layer", 1, inLayer, 40, 30, true, 0, 10, 5, 80, 60, true},
+      {"half-pixel position", 1, none, 40, 30, true, 0, 10.5, 5, 80, 60, false},
+      {"quarter-pixel translation", 1, op(2, 0.25, 0.75), 40, 30, true, 0, 10, 5, 80, 60, false},
+      {"scale 1.75", 1, none, 40, 30, true, 0, 10, 5, 70, 60, false},
+      {"canvas at 1.25", 1.25, none, 40, 30, true, 0, 8, 4, 80, 60, false},
+      {"rotated", 1, op(3, 0.3), 40, 30, true, 0, 30, 5, 80, 60, false},
+      {"a quarter turn", 1, op(3, 1.5707963267948966), 40, 30, true, 0, 10, -70, 80, 60, false},
+      {"clipped", 1, clipped, 40, 30, true, 0, 10, 5, 80, 60, false},
+      {"opacity 0.6", 1, op(5, 0.6), 40, 30, false, 0, 10, 5, 80, 60, false},
+  };
+  const double backdrop[10] = {0, 0.9, 0.2, 0.1, 0.7, 1, 0.1, 0.3, 0.9, 0.4};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScaledImageCache cache;
+    std::vector<uint32_t> results[2];
+    for (const bool fast : {false, true}) {
+      HeapSurface surface(120, 90);
+      {
+        FrameRenderer r(surface, c.scale, nullptr, fast ? &cache : nullptr);
+        r.fillGradient(backdrop, 2, 0, 0, 80, 60, 0);
+        c.setUp(r);
+        r.drawImage({pixels.data() + c.offset, pixels.size() - c.offset}, c.width, c.height, c.rgba,
+                    c.x, c.y, c.w, c.h);
+      }
+      results[fast].assign(surface.pixels(), surface.pixels() + 120 * 90);
+    }
+    EXPECT_EQ(cache.size(), c.cached ? 1u : 0u);
+    for (size_t i = 0; i < results[0].size(); ++i)
+      ASSERT_EQ(results[1][i], results[0][i]) << "pixel " << i % 120 << ", " << i / 120;
+  }
 }
 
 }  // namespace
