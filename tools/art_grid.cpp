@@ -10,7 +10,11 @@ namespace {
 constexpr uint32_t kPageColour = 0xEEF3E6;
 constexpr uint32_t kInk = 0x1D2B3A;
 
-void line(CGContext& ctx, CGPoint from, CGPoint to, uint32_t colour, double width) {
+double rowHeight(const ArtGridStyle& style) { return style.cellHeight + kArtGridCaptionHeight; }
+
+}  // namespace
+
+void strokeSegment(CGContext& ctx, CGPoint from, CGPoint to, uint32_t colour, double width) {
   ctx.setLineWidth(width);
   ctx.setStrokeColor(CGColor::fromHex(colour));
   ctx.beginPath();
@@ -18,10 +22,6 @@ void line(CGContext& ctx, CGPoint from, CGPoint to, uint32_t colour, double widt
   ctx.drawOp(DrawOp::lineTo, to.x, to.y);
   ctx.strokePath();
 }
-
-double rowHeight(const ArtGridStyle& style) { return style.cellHeight + kArtGridCaptionHeight; }
-
-}  // namespace
 
 CGRect artGridBounds(const std::vector<ArtRow>& rows, const ArtGridStyle& style) {
   size_t columns = 0;
@@ -48,9 +48,9 @@ void drawArtGrid(CGContext& ctx, const std::vector<ArtRow>& rows, const ArtGridS
       const ArtCell& cell = rows[r].cells[c];
       const double left = kArtGridLabelWidth + static_cast<double>(c) * style.cellWidth;
       const double originX = left + style.originInset;
-      line(ctx, {left + 2, ground}, {left + style.cellWidth - 2, ground}, 0x8FA67A, 0.8);
-      line(ctx, {originX, ground - 5}, {originX, ground + 5}, 0xC0392B, 0.8);
-      line(ctx, {left, bottom}, {left, rowTop}, 0xD4DCCB, 0.6);
+      strokeSegment(ctx, {left + 2, ground}, {left + style.cellWidth - 2, ground}, 0x8FA67A, 0.8);
+      strokeSegment(ctx, {originX, ground - 5}, {originX, ground + 5}, 0xC0392B, 0.8);
+      strokeSegment(ctx, {left, bottom}, {left, rowTop}, 0xD4DCCB, 0.6);
       drawString(ctx, cell.caption, left + style.cellWidth / 2, rowTop - 11, 9, kInk, false,
                  TextAlign::center, style.cellWidth - 4);
       ctx.saveGState();

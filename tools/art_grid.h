@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ struct ArtGridStyle {
 inline constexpr double kArtGridLabelWidth = 90;
 inline constexpr double kArtGridHeadingHeight = 6;
 inline constexpr double kArtGridCaptionHeight = 14;
+
+// A straight stroke from `from` to `to`, for the sheets' guide lines.
+void strokeSegment(CGContext& ctx, CGPoint from, CGPoint to, uint32_t colour, double width);
 
 // The page size that holds the rows.
 CGRect artGridBounds(const std::vector<ArtRow>& rows, const ArtGridStyle& style);

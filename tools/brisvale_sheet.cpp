@@ -11,6 +11,7 @@
 #include "tools/figure_sheet.h"
 #include "tools/layer_png.h"
 #include "tools/morph_sheet.h"
+#include "tools/scene_sheet.h"
 #include "tools/sprite_sheet.h"
 #include "tools/terrain_sheet.h"
 #include "tools/text_sheet.h"
@@ -26,6 +27,18 @@ struct Page {
   double scale;
   void (*draw)(FrameRenderer&, HostEnv&);
 };
+
+// A page of labelled art cells, sized to its rows.
+template <std::vector<ArtRow> (*Rows)(), const ArtGridStyle& Style>
+Page gridPage(const char* name, double scale) {
+  const CGRect page = artGridBounds(Rows(), Style);
+  return {name, page.width, page.height, scale, [](FrameRenderer&, HostEnv& host) {
+            const std::vector<ArtRow> rows = Rows();
+            const CGRect bounds = artGridBounds(rows, Style);
+            CGContext ctx(host, bounds.width, bounds.height);
+            drawArtGrid(ctx, rows, Style);
+          }};
+}
 
 const Page kPages[] = {
     // One unit a pixel: each sprite pixel covers 2 x 2 pixels of the sheet.
@@ -44,30 +57,10 @@ const Page kPages[] = {
        CGContext ctx(host, kFigureSheetWidth, kFigureSheetHeight);
        drawFigureSheet(ctx);
      }},
-    {"eggs", artGridBounds(eggSheetRows(), kEggSheetStyle).width,
-     artGridBounds(eggSheetRows(), kEggSheetStyle).height, 2.0,
-     [](FrameRenderer&, HostEnv& host) {
-       const std::vector<ArtRow> rows = eggSheetRows();
-       const CGRect page = artGridBounds(rows, kEggSheetStyle);
-       CGContext ctx(host, page.width, page.height);
-       drawArtGrid(ctx, rows, kEggSheetStyle);
-     }},
-    {"brood", artGridBounds(broodSheetRows(), kBroodSheetStyle).width,
-     artGridBounds(broodSheetRows(), kBroodSheetStyle).height, 1.5,
-     [](FrameRenderer&, HostEnv& host) {
-       const std::vector<ArtRow> rows = broodSheetRows();
-       const CGRect page = artGridBounds(rows, kBroodSheetStyle);
-       CGContext ctx(host, page.width, page.height);
-       drawArtGrid(ctx, rows, kBroodSheetStyle);
-     }},
-    {"morph", artGridBounds(morphSheetRows(), kMorphSheetStyle).width,
-     artGridBounds(morphSheetRows(), kMorphSheetStyle).height, 1.0,
-     [](FrameRenderer&, HostEnv& host) {
-       const std::vector<ArtRow> rows = morphSheetRows();
-       const CGRect page = artGridBounds(rows, kMorphSheetStyle);
-       CGContext ctx(host, page.width, page.height);
-       drawArtGrid(ctx, rows, kMorphSheetStyle);
-     }},
+    gridPage<eggSheetRows, kEggSheetStyle>("eggs", 2.0),
+    gridPage<broodSheetRows, kBroodSheetStyle>("brood", 1.5),
+    gridPage<morphSheetRows, kMorphSheetStyle>("morph", 1.0),
+    gridPage<sceneSheetRows, kSceneSheetStyle>("scene", 1.0),
     {"text", kTextSheetWidth, kTextSheetHeight, 2.0,
      [](FrameRenderer& renderer, HostEnv&) { drawTextSheet(renderer); }},
 };

@@ -7,6 +7,7 @@
 #include "core/art/draw_figure.h"
 #include "core/art/head.h"
 #include "core/scene/text.h"
+#include "tools/art_grid.h"
 
 namespace brisvale {
 namespace {
@@ -77,15 +78,6 @@ std::array<Column, 25> columns() {
   return list;
 }
 
-void line(CGContext& ctx, CGPoint from, CGPoint to, uint32_t colour, double width) {
-  ctx.setLineWidth(width);
-  ctx.setStrokeColor(CGColor::fromHex(colour));
-  ctx.beginPath();
-  ctx.move(from);
-  ctx.drawOp(DrawOp::lineTo, to.x, to.y);
-  ctx.strokePath();
-}
-
 }  // namespace
 
 void drawFigureSheet(CGContext& ctx) {
@@ -112,9 +104,10 @@ void drawFigureSheet(CGContext& ctx) {
     for (size_t column = 0; column < list.size(); ++column) {
       const double left = kFigureLabelWidth + static_cast<double>(column) * kFigureCellWidth;
       const double originX = left + kFigureOriginInset;
-      line(ctx, {left + 2, groundY}, {left + kFigureCellWidth - 2, groundY}, 0x8FA67A, 0.8);
-      line(ctx, {originX, groundY - 5}, {originX, groundY + 5}, 0xC0392B, 0.8);
-      line(ctx, {left, bottom}, {left, bottom + kFigureCellHeight}, 0xD4DCCB, 0.6);
+      strokeSegment(ctx, {left + 2, groundY}, {left + kFigureCellWidth - 2, groundY}, 0x8FA67A,
+                    0.8);
+      strokeSegment(ctx, {originX, groundY - 5}, {originX, groundY + 5}, 0xC0392B, 0.8);
+      strokeSegment(ctx, {left, bottom}, {left, bottom + kFigureCellHeight}, 0xD4DCCB, 0.6);
 
       Figure figure{.ctx = ctx,
                     .species = species,

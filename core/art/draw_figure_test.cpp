@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/art/art_checks.h"
 #include "core/art/figure_fixture.h"
 
 namespace brisvale::FaunaArt {
@@ -53,25 +54,7 @@ TEST(DrawFigureTest, SweepBalancesStateAndStaysInsideTheHeroLayer) {
                          << stage << " mood " << mood << " flags " << flags);
             ASSERT_EQ(ctx.state, caller);
             ASSERT_TRUE(ctx.saved().empty());
-            size_t saves = 0;
-            size_t restores = 0;
-            for (const RecordingHost::Call& call : host.calls) {
-              if (call.name == "drawOp") {
-                saves += call.code == 0;
-                restores += call.code == 1;
-              }
-              for (const double v : call.args) ASSERT_TRUE(std::isfinite(v)) << call.name;
-              for (const double v : call.stops) ASSERT_TRUE(std::isfinite(v));
-            }
-            ASSERT_EQ(saves, restores);
-            const MatrixTracker tracker(host.calls);
-            ASSERT_TRUE(tracker.balanced());
-            for (const CGPoint& p : tracker.points()) {
-              ASSERT_GE(p.x, -100);
-              ASSERT_LE(p.x, 100);
-              ASSERT_GE(p.y, -36);
-              ASSERT_LE(p.y, 134);
-            }
+            ASSERT_TRUE(drawnInsideHeroLayer(host));
           }
         }
       }

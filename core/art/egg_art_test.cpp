@@ -9,8 +9,8 @@
 #include <numbers>
 #include <vector>
 
+#include "core/art/art_checks.h"
 #include "core/art/figure_fixture.h"
-#include "core/art/hero_layer_check.h"
 
 namespace brisvale::FaunaArt {
 namespace {
@@ -36,16 +36,6 @@ std::vector<RecordingHost::Call> eggCalls(double clock, double progress) {
   FigureFixture fx;
   drawEgg(fx.ctx, clock, progress);
   return fx.host.calls;
-}
-
-bool sameCalls(const std::vector<RecordingHost::Call>& a,
-               const std::vector<RecordingHost::Call>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i].name != b[i].name || a[i].code != b[i].code || a[i].args != b[i].args ||
-        a[i].stops != b[i].stops)
-      return false;
-  return true;
 }
 
 TEST(EggArtTest, CracksGrowFromTheirFirstPointsWithTheProgress) {

@@ -6,8 +6,8 @@
 
 #include "core/controller/editor.h"
 #include "core/controller/host.h"
-#include "core/scene/scene.h"
 #include "core/scene/geometry.h"
+#include "core/scene/scene.h"
 #include "core/support/uuid.h"
 #include "core/world/world.h"
 

@@ -13,20 +13,6 @@
 namespace brisvale {
 namespace {
 
-Animal& animalAt(World& world, Species species, double x, bool hero = false) {
-  Animal& a = world.spawn(species, x, world.ground(), hero);
-  a.x = x;
-  a.face = 1;
-  return a;
-}
-
-std::optional<size_t> findOp(const SceneRecorder& r, int32_t code, std::vector<double> leading,
-                             size_t from = 0) {
-  for (size_t i = from; i < r.calls().size(); ++i)
-    if (isOp(r.calls()[i], code, leading)) return i;
-  return std::nullopt;
-}
-
 // The operations after the translate to the animal's origin, by code and
 // leading operands.
 std::vector<std::pair<int32_t, std::vector<double>>> opsAfterOrigin(const SceneRecorder& r,

@@ -107,8 +107,9 @@ void Scene::drawLegacy(CGContext& ctx, const Legacy& legacy) const {
     if (H < reveal)
       drawBubble(ctx, "星光选中了" + name, hx, hy + 115, 126);
     else
-      drawBubble(ctx, "第" + std::to_string(w.generation + 1) + "代 · " + name + "长出了翅膀", hx,
-                 hy + 115, 181);
+      drawBubble(ctx,
+                 "第" + std::to_string(int64_t{w.generation} + 1) + "代 · " + name + "长出了翅膀",
+                 hx, hy + 115, 181);
     return;
   }
 

@@ -15,20 +15,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-Animal& animalAt(World& world, Species species, double x, bool hero = false) {
-  Animal& a = world.spawn(species, x, world.ground(), hero);
-  a.x = x;
-  a.face = 1;
-  return a;
-}
-
-std::optional<size_t> findOp(const SceneRecorder& r, int32_t code, std::vector<double> leading,
-                             size_t from = 0) {
-  for (size_t i = from; i < r.calls().size(); ++i)
-    if (isOp(r.calls()[i], code, leading)) return i;
-  return std::nullopt;
-}
-
 // The gradient centred (as centre and focus) on the point with the radius.
 const RecordingHost::Call* glowAt(const SceneRecorder& r, double x, double y, double radius) {
   for (const auto& c : r.calls())
@@ -137,6 +123,11 @@ TEST(SceneLegacy, CaptionsNameTheHeirAndTheNewGeneration) {
   after.draw(0.7);
   EXPECT_EQ(texts(after.r), (std::vector<std::string>{"第4代 · 绵羊长出了翅膀"}));
   EXPECT_EQ(after.r.calls()[after.r.ops(18)[0]].args[2], 181);
+  // The largest generation still names the next one, without overflowing.
+  Succession last;
+  last.world.generation = 2147483647;
+  last.draw(0.7);
+  EXPECT_EQ(texts(last.r), (std::vector<std::string>{"第2147483648代 · 绵羊长出了翅膀"}));
   // Centred over the heir, 115 above its feet.
   for (const auto& c : after.r.calls())
     if (c.name == "text") {

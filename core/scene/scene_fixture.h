@@ -50,4 +50,13 @@ inline bool isOp(const RecordingHost::Call& call, int32_t code, std::vector<doub
   return true;
 }
 
+// The first call at or after `from` that is the canvas operation with these
+// leading operands.
+inline std::optional<size_t> findOp(const SceneRecorder& r, int32_t code,
+                                    std::vector<double> leading, size_t from = 0) {
+  for (size_t i = from; i < r.calls().size(); ++i)
+    if (isOp(r.calls()[i], code, leading)) return i;
+  return std::nullopt;
+}
+
 }  // namespace brisvale

@@ -13,15 +13,6 @@
 namespace brisvale {
 namespace {
 
-// The first call at or after `from` that is the canvas operation with these
-// leading operands.
-std::optional<size_t> findOp(const SceneRecorder& r, int32_t code, std::vector<double> leading,
-                             size_t from = 0) {
-  for (size_t i = from; i < r.calls().size(); ++i)
-    if (isOp(r.calls()[i], code, leading)) return i;
-  return std::nullopt;
-}
-
 std::optional<size_t> findCall(const SceneRecorder& r, const char* name,
                                std::vector<double> leading) {
   for (size_t i = 0; i < r.calls().size(); ++i) {
@@ -41,13 +32,6 @@ std::optional<size_t> tileCall(const SceneRecorder& r, const Ledge& ledge) {
       r, "image",
       {static_cast<double>(Landscape::tileWidth(ledge)),
        static_cast<double>(Landscape::tileHeight(ledge)), tile.x, tile.y, tile.width, tile.height});
-}
-
-Animal& animalAt(World& world, Species species, double x, bool hero = false) {
-  Animal& a = world.spawn(species, x, world.ground(), hero);
-  a.x = x;
-  a.face = 1;
-  return a;
 }
 
 // Every kind of element at a place of its own.

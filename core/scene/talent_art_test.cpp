@@ -130,16 +130,17 @@ TEST(TalentFeatures, TuftsRockOrSpinAndFadeInTheirLastSeconds) {
 
 TEST(TalentFeatures, EchoesMirrorByTintAndPulseOnce) {
   struct Case {
-    double tint, age, alpha;
+    int32_t tint;
+    double age, alpha;
   };
   for (const Case c : std::vector<Case>{
            {1, 0, 0}, {-1, 0.31, 1}, {1, 0.155, std::sin(pi / 4)}, {-1, 0.62, 0}, {1, 5, 0}}) {
     World world = bareWorld();
     world.now = 10;
-    world.talents.emplace().echoes.push_back({300, 150, 10 - c.age, static_cast<int32_t>(c.tint)});
+    world.talents.emplace().echoes.push_back({300, 150, 10 - c.age, c.tint});
     SceneRecorder r;
     drawTalentFeatures(r.ctx, world);
-    EXPECT_TRUE(isOp(*afterTranslate(r, 300, 150, 1), 4, {c.tint, 1}));
+    EXPECT_TRUE(isOp(*afterTranslate(r, 300, 150, 1), 4, {static_cast<double>(c.tint), 1}));
     EXPECT_TRUE(isOp(*afterTranslate(r, 300, 150, 2), 5, {c.alpha}, 1e-9)) << c.age;
     // Two arcs, each stroked dark and then light.
     const MatrixTracker tracker(r.calls());
@@ -151,8 +152,12 @@ TEST(TalentFeatures, EchoesMirrorByTintAndPulseOnce) {
 }
 
 TEST(TalentPictures, FlowerHeadTintCyclesThroughThreeColours) {
-  for (const auto& [tint, colour] : std::vector<std::pair<int32_t, uint32_t>>{
-           {0, 0xFF96AC}, {1, 0xFFFCEF}, {2, 0xC9B2FA}, {3, 0xFF96AC}, {7, 0xFFFCEF}}) {
+  for (const auto& [tint, colour] : std::vector<std::pair<int32_t, uint32_t>>{{0, 0xFF96AC},
+                                                                              {1, 0xFFFCEF},
+                                                                              {2, 0xC9B2FA},
+                                                                              {3, 0xFF96AC},
+                                                                              {7, 0xFFFCEF},
+                                                                              {-1, 0xC9B2FA}}) {
     SceneRecorder r;
     drawFlowerHead(r.ctx, tint);
     const MatrixTracker tracker(r.calls());
@@ -322,6 +327,48 @@ TEST(TalentActivity, HowlRingsAreFullHeightEllipsesAboutTheGround) {
     EXPECT_NEAR(a[1] + a[3] / 2, 2, 1e-9);
     EXPECT_TRUE(
         isOp(r.calls()[rings[k] - 1], 5, {std::sin(pi * c) * 0.8 * std::sin(pi / 4)}, 1e-9));
+  }
+}
+
+}  // namespace
+}  // namespace brisvale
+
+namespace brisvale {
+namespace {
+
+TEST(TalentActivity, TheFleeceFollowsThePoseAndShedsOneTuftMidWork) {
+  struct Case {
+    Pose pose;
+    double p;
+    double lift;
+    bool headTuft;
+    bool shedTuft;
+  };
+  for (const Case c : std::vector<Case>{{Pose::idle, 0, 0, true, false},
+                                        {Pose::walk, 0.5, 0, true, true},
+                                        {Pose::eat, 0.5, -4, false, true},
+                                        {Pose::sleep, 0.12, -6, false, false},
+                                        {Pose::fly, 0.95, 3, false, false},
+                                        {Pose::stun, 0.9, 0, false, true}}) {
+    World world = bareWorld();
+    Animal& sheep = world.spawn(Species::sheep, 400, world.ground(), true);
+    sheep.pose = c.pose;
+    Talents& t = ownedTalents(world, sheep);
+    t.fleece = 1;
+    world.now = 10;
+    t.work = Talents::Work{Talents::Activity::shedding, 400, groundY, 10 - 10 * c.p, 10, {}};
+    const double shiver = std::sin(pi * c.p) * std::sin(27 * c.p);
+    SceneRecorder back;
+    drawTalentActivity(back.ctx, world, sheep, false);
+    // Four rump tufts, the first at y 11 plus the lift.
+    EXPECT_EQ(back.ops(4).size(), 4u);
+    EXPECT_TRUE(isOp(back.calls()[back.ops(2).at(0)], 2, {2 * shiver - 3 - 23, 11 + c.lift}, 1e-9))
+        << caseName(c.pose);
+    SceneRecorder front;
+    drawTalentActivity(front.ctx, world, sheep, true);
+    const size_t tufts = 3 + (c.headTuft ? 1 : 0) + (c.shedTuft ? 1 : 0);
+    EXPECT_EQ(front.ops(4).size(), tufts) << caseName(c.pose) << " " << c.p;
+    EXPECT_EQ(front.ops(5).size(), c.shedTuft ? 1u : 0u) << caseName(c.pose) << " " << c.p;
   }
 }
 

@@ -47,6 +47,14 @@ inline Food& addMeat(World& world, double x, double y, double life = 52) {
   return *world.meat.back();
 }
 
+// An animal standing on the ground at exactly x, facing right.
+inline Animal& animalAt(World& world, Species species, double x, bool hero = false) {
+  Animal& a = world.spawn(species, x, world.ground(), hero);
+  a.x = x;
+  a.face = 1;
+  return a;
+}
+
 // Gives the world an animal hero of the species in place of its hero, which
 // leaves the world: the first animal of that species, else a new one on the
 // ground where the old hero was heading.

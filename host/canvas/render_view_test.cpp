@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/support/checked.h"
 #include "host/canvas/heap_surface.h"
 #include "host/canvas/hit_masks.h"
 
@@ -36,13 +37,13 @@ TEST(RenderView, TheSceneGivesAHeroMaskOverTheHero) {
   ASSERT_TRUE(callStart(bridge, 900, 600, {}, 5));
   // The baby dragon flies in and lands.
   for (int i = 0; i < 300; ++i) bridge.core().tick(0.1);
-  const int32_t strip = static_cast<int32_t>(bridge.core().query(3));
+  const int32_t strip = toInt32(bridge.core().query(3));
   ASSERT_GE(strip, 288);
   HeapSurface scene(900, strip), hero, egg;
   renderView(bridge, scene, 1, 0, 0, &hero, &egg);
   ASSERT_TRUE(hero.valid);
-  const int32_t x = static_cast<int32_t>(bridge.core().query(11));
-  const int32_t y = static_cast<int32_t>(bridge.core().query(12));
+  const int32_t x = toInt32(bridge.core().query(11));
+  const int32_t y = toInt32(bridge.core().query(12));
   // The body, 20 units above the feet, in the scene's rows (row 0 at the top).
   const int32_t column = x - hero.offsetX;
   const int32_t row = strip - (y + 20) - hero.offsetY;

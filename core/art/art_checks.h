@@ -3,11 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/testing/matrix_tracker.h"
 #include "core/testing/recording_host.h"
 
 namespace brisvale::FaunaArt {
+
+// Two drawings that sent the host the same calls with the same numbers.
+inline bool sameCalls(const std::vector<RecordingHost::Call>& a,
+                      const std::vector<RecordingHost::Call>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].name != b[i].name || a[i].code != b[i].code || a[i].args != b[i].args ||
+        a[i].stops != b[i].stops)
+      return false;
+  return true;
+}
 
 // What every art routine owes its caller: saves and restores that balance,
 // finite numbers only, and every point inside the hero's layer around the
