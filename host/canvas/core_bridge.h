@@ -9,6 +9,7 @@
 #include "core/controller/core_instance.h"
 #include "core/controller/host.h"
 #include "host/canvas/bytes.h"
+#include "host/canvas/group_replay_cache.h"
 #include "host/canvas/scaled_image_cache.h"
 
 namespace brisvale {
@@ -52,12 +53,14 @@ class CoreBridge {
   HostEnv& env() { return env_; }
   Bytes& eggMaskCache() { return eggMaskCache_; }
   ScaledImageCache& imageCache() { return imageCache_; }
+  GroupReplayCache& groupCache() { return groupCache_; }
 
  private:
   std::unique_ptr<CoreInstance> instance_;
   HostEnv env_;
   Bytes eggMaskCache_;
   ScaledImageCache imageCache_;
+  GroupReplayCache groupCache_;
 };
 
 // Runs start with a copy of the save bytes in INPUT (empty for a new world),

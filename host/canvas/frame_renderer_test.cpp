@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
 
+#include "host/canvas/group_replay_cache.h"
 #include "host/canvas/heap_surface.h"
 #include "host/canvas/hit_masks.h"
 #include "host/canvas/scaled_image_cache.h"
@@ -670,6 +672,210 @@ TEST(FrameRenderer, CachedImagesDrawTheSamePixelsAsTheGeneralPath) {
     EXPECT_EQ(cache.size(), c.cached ? 1u : 0u);
     for (size_t i = 0; i < results[0].size(); ++i)
       ASSERT_EQ(results[1][i], results[0][i]) << "pixel " << i % 120 << ", " << i / 120;
+  }
+}
+
+// Frames drawn with and without the group cache must have the same pixels,
+// whatever a group holds and whatever lies beneath it; groups that recur over
+// the same pixels are copied.
+TEST(FrameRenderer, ReplayedGroupsDrawTheSamePixelsAsDrawingThem) {
+  using Draw = std::function<void(FrameRenderer&, int)>;
+  const auto op = [](FrameRenderer& r, int32_t code, double a = 0, double b = 0, double c = 0,
+                     double d = 0, double e = 0,
+                     double f = 0) { r.drawOp(code, a, b, c, d, e, f); };
+  const double stops[15] = {0, 1, 0.8, 0.2, 1, 0.5, 0.2, 0.6, 0.3, 0.5, 1, 0.1, 0.2, 0.9, 0.8};
+  // A backdrop over the whole canvas, its colour changing in the given frames.
+  const auto backdrop = [&](FrameRenderer& r, bool changed) {
+    op(r, 16, 0, 0, 320, 200);
+    op(r, 19, changed ? 0.9 : 0.2, 0.4, 0.6, 0.7);
+    op(r, 17, 40, 20, 90, 60);
+    op(r, 19, 0.1, 0.8, 0.3, 0.5);
+  };
+  // Fills, a wide mitred spike and a curve, moved by (dx, dy).
+  const auto shapes = [&](FrameRenderer& r, double dx, double dy) {
+    op(r, 0);
+    op(r, 2, 60 + dx, 40 + dy);
+    op(r, 3, 0.2);
+    op(r, 17, -20, -10, 40, 25);
+    op(r, 19, 0.9, 0.3, 0.1, 0.8);
+    op(r, 6, 4);
+    op(r, 11, -30, 0);
+    op(r, 12, 0, 3);
+    op(r, 12, 30, 0);
+    op(r, 20, 0.1, 0.1, 0.6, 1);
+    op(r, 8);
+    op(r, 7);
+    op(r, 11, -25, 20);
+    op(r, 14, -5, 40, 5, -10, 25, 20);
+    op(r, 20, 0.8, 0.8, 0.1, 0.6);
+    op(r, 1);
+  };
+  std::vector<uint8_t> sprite(5 * 4 * 4);
+  for (size_t i = 0; i < sprite.size(); ++i)
+    sprite[i] = static_cast<uint8_t>(i % 4 == 3 ? 0xC0 : (i * 37) % 0xC0);
+  const struct {
+    const char* name;
+    double scale;
+    Draw draw;
+    bool replayed;
+  } cases[] = {
+      {"still shapes over a still backdrop", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         shapes(r, 0, 0);
+       },
+       true},
+      {"a backdrop that changes every frame", 1,
+       [&](FrameRenderer& r, int frame) {
+         backdrop(r, frame % 2 == 1);
+         shapes(r, 0, 0);
+       },
+       false},
+      {"a backdrop that changes once", 1,
+       [&](FrameRenderer& r, int frame) {
+         backdrop(r, frame == 3);
+         shapes(r, 0, 0);
+       },
+       true},
+      {"shapes that move", 1,
+       [&](FrameRenderer& r, int frame) {
+         backdrop(r, false);
+         shapes(r, frame * 0.5, frame % 3);
+       },
+       false},
+      {"over the edges at a fractional scale", 1.5,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         shapes(r, -55.25, 75.5);
+         shapes(r, 120.75, -35);
+       },
+       true},
+      {"a clipped linear and a radial gradient", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         op(r, 18, 20, 10, 60, 40, 8, 8);
+         op(r, 22);
+         r.fillGradient(stops, 3, 20, 10, 80, 50, 0);
+         r.fillGradient(stops, 3, 50, 30, 60, 35, 15);
+         op(r, 1);
+       },
+       true},
+      {"an unclipped gradient paints the whole canvas", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         op(r, 5, 0.5);
+         r.fillGradient(stops, 3, 0, 0, 150, 80, 0);
+         op(r, 1);
+       },
+       false},
+      {"an image at a fractional place and one on whole pixels", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         r.drawImage(sprite, 5, 4, true, 10.3, 7.6, 23, 17);
+         r.drawImage(sprite, 5, 4, false, 150, 10, 10, 8);
+         op(r, 1);
+       },
+       true},
+      {"nested saves and a restore too many", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         op(r, 0);
+         op(r, 5, 0.4);
+         op(r, 16, 10, 10, 50, 50);
+         op(r, 19, 1, 0, 0, 1);
+         op(r, 1);
+         op(r, 16, 30, 30, 50, 50);
+         op(r, 19, 0, 0, 1, 1);
+         op(r, 1);
+         op(r, 1);
+       },
+       true},
+      {"a starting state that changes", 1,
+       [&](FrameRenderer& r, int frame) {
+         backdrop(r, false);
+         op(r, 5, frame == 2 ? 0.3 : 1);
+         op(r, 9, frame == 2 ? 1 : 0, 4, 2);
+         shapes(r, 0, 0);
+       },
+       true},
+      {"text inside a group", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         op(r, 16, 10, 10, 50, 50);
+         op(r, 19, 1, 0, 0, 1);
+         r.drawText("Brisvale", 60, 40, 14, 0x204060, false, 27, 0);
+         op(r, 1);
+       },
+       false},
+      {"a layer inside a group", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         op(r, 23, 10, 10, 80, 60, 1);
+         shapes(r, 0, 0);
+         op(r, 24);
+         op(r, 1);
+       },
+       false},
+      {"a group left open", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         op(r, 17, 20, 20, 40, 30);
+         op(r, 19, 0.5, 0.5, 0, 1);
+       },
+       false},
+      {"a path left behind for a later fill", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         op(r, 17, 20, 20, 40, 30);
+         op(r, 1);
+         op(r, 19, 0.5, 0.5, 0, 1);
+       },
+       false},
+      {"a path pending before the group", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 16, 100, 20, 40, 30);
+         op(r, 0);
+         op(r, 19, 0.5, 0.5, 0, 1);
+         op(r, 1);
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GroupReplayCache groups;
+    ScaledImageCache images;
+    for (int frame = 0; frame < 6; ++frame) {
+      SCOPED_TRACE(frame);
+      HeapSurface drawn(320, 200), replayed(320, 200);
+      HeapSurface drawnMask, replayedMask;
+      {
+        FrameRenderer r(drawn, c.scale, &drawnMask);
+        c.draw(r, frame);
+      }
+      {
+        FrameRenderer r(replayed, c.scale, &replayedMask, &images, &groups);
+        c.draw(r, frame);
+      }
+      for (int32_t y = 0; y < 200; ++y)
+        for (int32_t x = 0; x < 320; ++x)
+          ASSERT_EQ(replayed.at(x, y), drawn.at(x, y)) << x << ", " << y;
+      ASSERT_EQ(replayedMask.valid, drawnMask.valid);
+      ASSERT_EQ(replayedMask.width(), drawnMask.width());
+      ASSERT_EQ(replayedMask.height(), drawnMask.height());
+      EXPECT_TRUE(std::equal(drawnMask.pixels(),
+                             drawnMask.pixels() + int64_t{drawnMask.width()} * drawnMask.height(),
+                             replayedMask.pixels()));
+    }
+    EXPECT_EQ(groups.hits > 0, c.replayed) << groups.hits;
   }
 }
 
