@@ -839,6 +839,23 @@ TEST(FrameRenderer, ReplayedGroupsDrawTheSamePixelsAsDrawingThem) {
          op(r, 19, 0.5, 0.5, 0, 1);
        },
        false},
+      {"numbers that cannot be drawn", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         op(r, 17, kNaN, 10, 20, 20);
+         op(r, 19, 1, 0, 0, 1);
+         op(r, 6, kInf);
+         op(r, 11, 10, 10);
+         op(r, 12, 1e30, -1e30);
+         op(r, 20, 0, 1, 0, 1);
+         r.fillGradient(stops, 3, kNaN, 0, 10, 10, 5);
+         r.drawImage(sprite, 5, 4, true, kInf, 0, 10, 10);
+         op(r, 17, 100, 60, 30, 20);
+         op(r, 19, 0, 0, 1, 0.5);
+         op(r, 1);
+       },
+       true},
       {"a path pending before the group", 1,
        [&](FrameRenderer& r, int) {
          backdrop(r, false);
