@@ -16,6 +16,12 @@ constexpr uint64_t kKeepFrames = 240;
 // stays well under it).
 constexpr int64_t kMaxScaledPixels = int64_t{1} << 22;
 constexpr int32_t kMaxFactor = 16;
+// All entries together; the least recently drawn give way beyond it.
+constexpr int64_t kMaxTotalBytes = int64_t{48} << 20;
+
+int64_t bytesOf(const std::vector<uint8_t>& source, const std::vector<uint32_t>& pixels) {
+  return static_cast<int64_t>(source.size() + pixels.size() * 4);
+}
 
 uint32_t bgraWord(const uint8_t* p, bool rgba) {
   if (rgba)
@@ -59,6 +65,8 @@ std::span<const uint32_t> ScaledImageCache::scaled(const Key& key) {
   auto it =
       std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
   if (it == entries_.end()) {
+    makeRoom(bytes + static_cast<int64_t>(std::abs(key.scaleX)) * std::abs(key.scaleY) *
+                         static_cast<int64_t>(bytes));
     entries_.push_back({key, {}, {}, 0});
     it = entries_.end() - 1;
   } else if (std::memcmp(it->source.data(), key.pixels, bytes) == 0) {
@@ -70,6 +78,18 @@ std::span<const uint32_t> ScaledImageCache::scaled(const Key& key) {
   enlarge(key, it->pixels);
   it->lastFrame = frame_;
   return it->pixels;
+}
+
+void ScaledImageCache::makeRoom(int64_t bytes) {
+  int64_t total = bytes;
+  for (const Entry& e : entries_) total += bytesOf(e.source, e.pixels);
+  while (total > kMaxTotalBytes && !entries_.empty()) {
+    const auto oldest =
+        std::min_element(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return a.lastFrame < b.lastFrame; });
+    total -= bytesOf(oldest->source, oldest->pixels);
+    entries_.erase(oldest);
+  }
 }
 
 void ScaledImageCache::endFrame() {

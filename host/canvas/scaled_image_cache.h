@@ -10,7 +10,8 @@ namespace brisvale {
 // enlarged to the whole-pixel scale they are drawn at and in the surface's
 // BGRA order, so that drawing one is a single composite. An entry is found by
 // the pixels' address and shape and is used only while the pixels there are
-// still the same bytes; entries not drawn for a while are dropped.
+// still the same bytes; entries not drawn for a while, or the least recently
+// drawn beyond a size bound, are dropped.
 class ScaledImageCache {
  public:
   struct Key {
@@ -37,6 +38,9 @@ class ScaledImageCache {
     std::vector<uint32_t> pixels;
     uint64_t lastFrame = 0;
   };
+  // Drops the least recently drawn entries until `bytes` more fit.
+  void makeRoom(int64_t bytes);
+
   std::vector<Entry> entries_;
   uint64_t frame_ = 0;
 };

@@ -57,6 +57,23 @@ TEST(ScaledImageCache, ImagesNotDrawnForAWhileAreDropped) {
   EXPECT_EQ(cache.size(), 1u);
 }
 
+// Images at ever new addresses (as a copy of the calls would give) never
+// hold more than the bound: the least recently drawn go.
+TEST(ScaledImageCache, ManyImagesStayWithinTheBound) {
+  std::vector<std::vector<uint8_t>> images(40, std::vector<uint8_t>(256 * 256 * 4, 0x40));
+  ScaledImageCache cache;
+  for (const auto& image : images) {
+    cache.scaled({image.data(), 256, 256, false, 2, 2});  // 1.25 MiB with its copy
+    cache.endFrame();
+  }
+  EXPECT_LT(cache.size(), 40u);
+  EXPECT_GT(cache.size(), 10u);
+  // The newest is still there: drawing it again needs no new entry.
+  const size_t before = cache.size();
+  cache.scaled({images.back().data(), 256, 256, false, 2, 2});
+  EXPECT_EQ(cache.size(), before);
+}
+
 TEST(ScaledImageCache, SizeBounds) {
   EXPECT_TRUE(scaledImageFits(960, 21, 4, -4));
   EXPECT_TRUE(scaledImageFits(1, 1, -16, 16));
