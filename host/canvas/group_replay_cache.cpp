@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string_view>
 
 namespace brisvale {
 namespace {
@@ -16,18 +18,8 @@ int64_t bytesOf(const GroupReplayCache::Entry& e) {
 }  // namespace
 
 uint64_t GroupReplayCache::hashOf(std::span<const uint8_t> calls) {
-  // FNV-1a over 8-byte words: groups carry their images' pixels, and a byte
-  // at a time was a good part of a frame. find() compares the bytes anyway.
-  uint64_t hash = 1469598103934665603ull ^ calls.size();
-  size_t i = 0;
-  for (; i + 8 <= calls.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, calls.data() + i, 8);
-    hash = (hash ^ word) * 1099511628211ull;
-    hash ^= hash >> 29;
-  }
-  for (; i < calls.size(); ++i) hash = (hash ^ calls[i]) * 1099511628211ull;
-  return hash;
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(calls.data()), calls.size()));
 }
 
 GroupReplayCache::Entry* GroupReplayCache::find(std::span<const uint8_t> calls, uint64_t hash) {
