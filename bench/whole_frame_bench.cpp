@@ -23,8 +23,10 @@
 #include "core/world/world_fixture.h"
 #include "host/canvas/core_bridge.h"
 #include "host/canvas/frame_renderer.h"
+#include "host/canvas/group_replay_cache.h"
 #include "host/canvas/heap_surface.h"
 #include "host/canvas/render_view.h"
+#include "host/canvas/scaled_image_cache.h"
 
 namespace brisvale {
 namespace {
@@ -215,6 +217,10 @@ void BM_WholeFrameBreakdown(benchmark::State& state) {
   World& w = core.controller()->w;
   HeapSurface surface;
   HeapSurface heroMask;
+  // As renderView keeps them across frames; groups copied instead of drawn
+  // count under states.
+  ScaledImageCache images;
+  GroupReplayCache groups;
   double tickSeconds = 0;
   double clearSeconds = 0;
   double renderSeconds = 0;
@@ -231,7 +237,7 @@ void BM_WholeFrameBreakdown(benchmark::State& state) {
     clearSeconds += secondsSince(start);
     start = Clock::now();
     {
-      FrameRenderer renderer(surface, 1, &heroMask);
+      FrameRenderer renderer(surface, 1, &heroMask, &images, &groups);
       host.renderer = &renderer;
       core.render(0, worldWidth, height, 0);
       host.renderer = nullptr;
@@ -252,6 +258,7 @@ void BM_WholeFrameBreakdown(benchmark::State& state) {
   state.counters["clear_us"] = clearSeconds / n * 1e6;
   state.counters["core_us"] = (renderSeconds - hostSeconds) / n * 1e6;
   state.counters["render_us"] = renderSeconds / n * 1e6;
+  state.counters["replayed_n"] = static_cast<double>(groups.hits) / n;
 }
 BENCHMARK(BM_WholeFrameBreakdown)->Unit(benchmark::kMicrosecond)->MinTime(3);
 

@@ -9,6 +9,8 @@
 #include "core/controller/core_instance.h"
 #include "core/controller/host.h"
 #include "host/canvas/bytes.h"
+#include "host/canvas/group_replay_cache.h"
+#include "host/canvas/scaled_image_cache.h"
 
 namespace brisvale {
 
@@ -38,7 +40,7 @@ class HostEnv final : public Host {
 };
 
 // The one place the host holds the game core: the instance, its HostEnv and
-// the egg-mask cache. Construction binds and initialises the core (once per
+// the egg-mask and image caches. Construction binds and initialises the core (once per
 // object); destruction frees the core first, then the buffers.
 class CoreBridge {
  public:
@@ -50,11 +52,15 @@ class CoreBridge {
   CoreInstance& core() { return *instance_; }
   HostEnv& env() { return env_; }
   Bytes& eggMaskCache() { return eggMaskCache_; }
+  ScaledImageCache& imageCache() { return imageCache_; }
+  GroupReplayCache& groupCache() { return groupCache_; }
 
  private:
   std::unique_ptr<CoreInstance> instance_;
   HostEnv env_;
   Bytes eggMaskCache_;
+  ScaledImageCache imageCache_;
+  GroupReplayCache groupCache_;
 };
 
 // Runs start with a copy of the save bytes in INPUT (empty for a new world),

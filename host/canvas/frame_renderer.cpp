@@ -1,6 +1,7 @@
 #include "host/canvas/frame_renderer.h"
 
 #include <cairo.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,9 @@
 #include "core/support/utf8.h"
 #include "host/canvas/affine.h"
 #include "host/canvas/font_coverage.h"
+#include "host/canvas/group_replay_cache.h"
 #include "host/canvas/hit_masks.h"
+#include "host/canvas/scaled_image_cache.h"
 #include "host/canvas/text_fallback.h"
 #include "host/canvas/ui_fonts.h"
 #include "host/canvas/user_path.h"
@@ -69,6 +72,7 @@ struct State {
   float dashOffset = 0;
   float dashOn = 0;  // above 0 only while dashed
   float dashOff = 0;
+  bool clipped = false;  // a clip is set since the state was last saved, or before
 };
 
 float clamped01(double value) {
@@ -193,8 +197,9 @@ struct FrameRenderer::Canvas {
   }
 };
 
-FrameRenderer::FrameRenderer(PixelSurface& surface, double scale, PixelSurface* heroMask)
-    : heroMask_(heroMask) {
+FrameRenderer::FrameRenderer(PixelSurface& surface, double scale, PixelSurface* heroMask,
+                             ScaledImageCache* images, GroupReplayCache* groups)
+    : heroMask_(heroMask), images_(images), groups_(groups) {
   if (heroMask_ != nullptr) heroMask_->valid = false;
   const int32_t width = surface.width(), height = surface.height();
   if (surface.pixels() == nullptr || width > kCairoMaxSide || height > kCairoMaxSide) return;
@@ -208,11 +213,196 @@ FrameRenderer::FrameRenderer(PixelSurface& surface, double scale, PixelSurface* 
 }
 
 FrameRenderer::~FrameRenderer() {
+  releaseGroup();
   while (!layers_.empty()) endLayer();
+  if (images_ != nullptr) images_->endFrame();
+  if (groups_ != nullptr) groups_->endFrame();
 }
 
 void FrameRenderer::drawOp(int32_t code, double a, double b, double c, double d, double e,
                            double f) {
+  if (!recording_ && startsGroup(code)) startGroup();
+  if (!recording_) return executeOp(code, a, b, c, d, e, f);
+  if (code == static_cast<int32_t>(DrawOp::beginLayer) ||
+      code == static_cast<int32_t>(DrawOp::endLayer)) {
+    releaseGroup();
+    return executeOp(code, a, b, c, d, e, f);
+  }
+  const uint8_t tag = 'o';
+  record(&tag, 1);
+  record(&code, sizeof code);
+  for (const double v : {a, b, c, d, e, f}) record(&v, sizeof v);
+  if (code == static_cast<int32_t>(DrawOp::saveState)) ++recordedDepth_;
+  if (code == static_cast<int32_t>(DrawOp::restoreState) && --recordedDepth_ == 0) finishGroup();
+}
+
+bool FrameRenderer::startsGroup(int32_t code) const {
+  return groups_ != nullptr && code == static_cast<int32_t>(DrawOp::saveState) &&
+         canvas_ != nullptr && layers_.empty() && canvas_->saved.empty() &&
+         !canvas_->state.clipped && canvas_->path.empty();
+}
+
+void FrameRenderer::startGroup() {
+  recording_ = true;
+  recordedDepth_ = 0;
+  recorded_.clear();
+  // Everything besides the calls that decides the pixels: the canvas size and
+  // the starting state (no clip, no path, as startsGroup requires).
+  const Canvas& canvas = *canvas_;
+  const State& s = canvas.state;
+  record(&canvas.width, sizeof canvas.width);
+  record(&canvas.height, sizeof canvas.height);
+  for (const float v : {s.matrix.a, s.matrix.b, s.matrix.c, s.matrix.d, s.matrix.e, s.matrix.f,
+                        s.opacity, s.lineWidth, s.dashOffset, s.dashOn, s.dashOff})
+    record(&v, sizeof v);
+  const int32_t cap = s.cap, join = s.join;
+  record(&cap, sizeof cap);
+  record(&join, sizeof join);
+  recordedStart_ = recorded_.size();
+}
+
+void FrameRenderer::record(const void* bytes, size_t count) {
+  const auto* p = static_cast<const uint8_t*>(bytes);
+  recorded_.insert(recorded_.end(), p, p + count);
+}
+
+void FrameRenderer::releaseGroup() {
+  if (!recording_) return;
+  recording_ = false;
+  drawRecorded();
+}
+
+void FrameRenderer::drawRecorded() {
+  const uint8_t* p = recorded_.data() + recordedStart_;
+  const uint8_t* const end = recorded_.data() + recorded_.size();
+  auto take = [&](auto& value) {
+    std::memcpy(&value, p, sizeof value);
+    p += sizeof value;
+  };
+  while (p < end) {
+    const uint8_t tag = *p++;
+    int32_t code = 0;
+    take(code);
+    if (tag == 'o') {
+      double v[6];
+      for (double& x : v) take(x);
+      executeOp(code, v[0], v[1], v[2], v[3], v[4], v[5]);
+    } else if (tag == 'g') {
+      double v[5];
+      for (double& x : v) take(x);
+      std::vector<double> stops(static_cast<size_t>(code) * 5);
+      for (double& x : stops) take(x);
+      executeGradient(stops, code, v[0], v[1], v[2], v[3], v[4]);
+    } else {
+      int32_t height = 0;
+      uint8_t rgba = 0;
+      double v[4];
+      take(height);
+      take(rgba);
+      for (double& x : v) take(x);
+      const auto bytes = static_cast<size_t>(pixelBytes(code, height));
+      executeImage({p, bytes}, code, height, rgba != 0, v[0], v[1], v[2], v[3]);
+      p += bytes;
+    }
+  }
+}
+
+void FrameRenderer::grow(double left, double top, double right, double bottom) {
+  learnt_[0] = std::min(learnt_[0], left);
+  learnt_[1] = std::min(learnt_[1], top);
+  learnt_[2] = std::max(learnt_[2], right);
+  learnt_[3] = std::max(learnt_[3], bottom);
+}
+
+namespace {
+
+bool boxHolds(const uint32_t* pixels, int32_t stride, const GroupReplayCache::Box& box,
+              const std::vector<uint32_t>& values) {
+  const size_t w = static_cast<size_t>(box.right - box.left);
+  for (int32_t row = box.top; row < box.bottom; ++row)
+    if (std::memcmp(pixels + static_cast<ptrdiff_t>(row) * stride + box.left,
+                    values.data() + (row - box.top) * w, w * 4) != 0)
+      return false;
+  return true;
+}
+
+void copyFromBox(const uint32_t* pixels, int32_t stride, const GroupReplayCache::Box& box,
+                 std::vector<uint32_t>& values) {
+  const size_t w = static_cast<size_t>(box.right - box.left);
+  values.resize(w * static_cast<size_t>(box.bottom - box.top));
+  for (int32_t row = box.top; row < box.bottom; ++row)
+    std::memcpy(values.data() + (row - box.top) * w,
+                pixels + static_cast<ptrdiff_t>(row) * stride + box.left, w * 4);
+}
+
+void copyIntoBox(uint32_t* pixels, int32_t stride, const GroupReplayCache::Box& box,
+                 const std::vector<uint32_t>& values) {
+  const size_t w = static_cast<size_t>(box.right - box.left);
+  for (int32_t row = box.top; row < box.bottom; ++row)
+    std::memcpy(pixels + static_cast<ptrdiff_t>(row) * stride + box.left,
+                values.data() + (row - box.top) * w, w * 4);
+}
+
+}  // namespace
+
+void FrameRenderer::finishGroup() {
+  recording_ = false;
+  Canvas& canvas = *canvas_;
+  const std::span<const uint8_t> calls = recorded_;
+  const uint64_t hash = GroupReplayCache::hashOf(calls);
+  cairo_surface_flush(canvas.surface);
+  auto* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(canvas.surface));
+  const int32_t stride = cairo_image_surface_get_stride(canvas.surface) / 4;
+  if (GroupReplayCache::Entry* entry = groups_->find(calls, hash)) {
+    groups_->touch(*entry);
+    if (boxHolds(pixels, stride, entry->box, entry->before)) {
+      copyIntoBox(pixels, stride, entry->box, entry->after);
+      cairo_surface_mark_dirty(canvas.surface);
+      ++groups_->hits;
+      return;
+    }
+    // Other pixels beneath: the same calls change the same box.
+    copyFromBox(pixels, stride, entry->box, entry->before);
+    drawRecorded();
+    cairo_surface_flush(canvas.surface);
+    copyFromBox(pixels, stride, entry->box, entry->after);
+    return;
+  }
+  if (!groups_->recurring(hash)) return drawRecorded();
+
+  // A first pass only measures where the group draws.
+  measuring_ = true;
+  learnt_[0] = learnt_[1] = std::numeric_limits<double>::infinity();
+  learnt_[2] = learnt_[3] = -std::numeric_limits<double>::infinity();
+  drawRecorded();
+  measuring_ = false;
+  // A group that leaves a path behind is not replayed: the path is not pixels.
+  const bool leavesPath = !canvas.path.empty();
+  canvas.path.clear();
+  cairo_new_path(canvas.cr);
+  if (leavesPath || !(learnt_[0] < learnt_[2]) || !(learnt_[1] < learnt_[3])) return drawRecorded();
+  GroupReplayCache::Box box;
+  box.left = toInt32(std::clamp(std::floor(learnt_[0]), 0.0, static_cast<double>(canvas.width)));
+  box.top = toInt32(std::clamp(std::floor(learnt_[1]), 0.0, static_cast<double>(canvas.height)));
+  box.right = toInt32(std::clamp(std::ceil(learnt_[2]), 0.0, static_cast<double>(canvas.width)));
+  box.bottom = toInt32(std::clamp(std::ceil(learnt_[3]), 0.0, static_cast<double>(canvas.height)));
+  // Comparing and copying a box costs a little per pixel: large ones are
+  // cheaper to draw.
+  if (box.area() <= 0 || box.area() * 4 > int64_t{canvas.width} * canvas.height)
+    return drawRecorded();
+  GroupReplayCache::Entry entry;
+  entry.calls = recorded_;
+  entry.hash = hash;
+  entry.box = box;
+  copyFromBox(pixels, stride, box, entry.before);
+  drawRecorded();
+  cairo_surface_flush(canvas.surface);
+  copyFromBox(pixels, stride, box, entry.after);
+  groups_->store(std::move(entry));
+}
+
+void FrameRenderer::executeOp(int32_t code, double a, double b, double c, double d, double e,
+                              double f) {
   if (canvas_ == nullptr) return;
   Canvas& canvas = *canvas_;
   State& s = canvas.state;
@@ -288,7 +478,18 @@ void FrameRenderer::drawOp(int32_t code, double a, double b, double c, double d,
       const bool drawable =
           path.emit(canvas.cr, s.matrix) && alpha > 0 &&
           (code != static_cast<int32_t>(DrawOp::stroke) || setStrokeStyle(canvas.cr, s));
-      if (drawable) {
+      if (drawable && measuring_) {
+        {
+          double x0, y0, x1, y1;
+          cairo_path_extents(canvas.cr, &x0, &y0, &x1, &y1);
+          // A stroke reaches out by half its width, a mitred corner by up
+          // to Cairo's miter limit (10) times that; antialiasing a pixel more.
+          double reach = 2;
+          if (code == static_cast<int32_t>(DrawOp::stroke))
+            reach += cairo_get_line_width(canvas.cr) * (s.join == CAIRO_LINE_JOIN_MITER ? 5 : 1);
+          grow(x0 - reach, y0 - reach, x1 + reach, y1 + reach);
+        }
+      } else if (drawable) {
         cairo_set_source_rgba(canvas.cr, component(a), component(b), component(c), alpha);
         if (code == static_cast<int32_t>(DrawOp::stroke))
           cairo_stroke(canvas.cr);
@@ -303,6 +504,7 @@ void FrameRenderer::drawOp(int32_t code, double a, double b, double c, double d,
       // A path that cannot be mapped clips everything away, as an empty one does.
       path.emit(canvas.cr, s.matrix);
       cairo_clip(canvas.cr);
+      s.clipped = true;
       path.clear();
       break;
     case DrawOp::beginLayer:
@@ -317,6 +519,7 @@ void FrameRenderer::drawOp(int32_t code, double a, double b, double c, double d,
 }
 
 void FrameRenderer::beginLayer(double x, double y, double w, double h, int32_t kind) {
+  releaseGroup();
   if (canvas_ == nullptr) return;
   Canvas& parent = *canvas_;
   const Affine& m = parent.state.matrix;
@@ -363,6 +566,7 @@ void FrameRenderer::beginLayer(double x, double y, double w, double h, int32_t k
 }
 
 void FrameRenderer::endLayer() {
+  releaseGroup();
   if (layers_.empty()) return;
   LayerEntry entry = std::move(layers_.back());
   layers_.pop_back();
@@ -403,7 +607,21 @@ double FrameRenderer::fillGradient(std::span<const double> stops, int32_t count,
                                    double y0, double x1, double y1, double radius) {
   if (!isGradientStopCount(count)) return count - 9.0;  // exact even for the lowest counts
   require(stops.size() >= static_cast<size_t>(count) * 5, "gradient stops out of range");
-  if (canvas_ == nullptr) return 0;
+  if (!recording_) {
+    executeGradient(stops, count, x0, y0, x1, y1, radius);
+    return 0;
+  }
+  const uint8_t tag = 'g';
+  record(&tag, 1);
+  record(&count, sizeof count);
+  for (const double v : {x0, y0, x1, y1, radius}) record(&v, sizeof v);
+  record(stops.data(), static_cast<size_t>(count) * 5 * sizeof(double));
+  return 0;
+}
+
+void FrameRenderer::executeGradient(std::span<const double> stops, int32_t count, double x0,
+                                    double y0, double x1, double y1, double radius) {
+  if (canvas_ == nullptr) return;
   Canvas& canvas = *canvas_;
   const State& s = canvas.state;
   const float fx0 = toFloat(x0), fy0 = toFloat(y0), fx1 = toFloat(x1), fy1 = toFloat(y1);
@@ -415,7 +633,14 @@ double FrameRenderer::fillGradient(std::span<const double> stops, int32_t count,
   bool finite = std::isfinite(fx0) && std::isfinite(fy0) && std::isfinite(fx1) &&
                 std::isfinite(fy1) && (!radial || std::isfinite(r));
   cairo_matrix_t toUser;
-  if (!finite || !(s.opacity > 0) || !patternMatrix(cairoMatrix(s.matrix), toUser)) return 0;
+  if (!finite || !(s.opacity > 0) || !patternMatrix(cairoMatrix(s.matrix), toUser)) return;
+  if (measuring_) {
+    // It paints the clip, or its square within the clip.
+    double left, top, right, bottom;
+    cairo_clip_extents(canvas.cr, &left, &top, &right, &bottom);
+    grow(left - 1, top - 1, right + 1, bottom + 1);
+    return;
+  }
 
   cairo_pattern_t* pattern = radial ? cairo_pattern_create_radial(fx1, fy1, 0, fx0, fy0, r)
                                     : cairo_pattern_create_linear(fx0, fy0, fx1, fy1);
@@ -443,7 +668,6 @@ double FrameRenderer::fillGradient(std::span<const double> stops, int32_t count,
     cairo_restore(canvas.cr);
   }
   cairo_pattern_destroy(pattern);
-  return 0;
 }
 
 void FrameRenderer::drawImage(std::span<const uint8_t> pixels, int32_t width, int32_t height,
@@ -452,6 +676,19 @@ void FrameRenderer::drawImage(std::span<const uint8_t> pixels, int32_t width, in
   if (!(w > 0) || !(h > 0)) return;
   const int64_t bytes = pixelBytes(width, height);
   require(static_cast<int64_t>(pixels.size()) >= bytes, "image pixels out of range");
+  if (!recording_) return executeImage(pixels, width, height, rgba, x, y, w, h);
+  const uint8_t tag = 'i', swapped = rgba ? 1 : 0;
+  record(&tag, 1);
+  record(&width, sizeof width);
+  record(&height, sizeof height);
+  record(&swapped, 1);
+  for (const double v : {x, y, w, h}) record(&v, sizeof v);
+  record(pixels.data(), static_cast<size_t>(bytes));
+}
+
+void FrameRenderer::executeImage(std::span<const uint8_t> pixels, int32_t width, int32_t height,
+                                 bool rgba, double x, double y, double w, double h) {
+  const int64_t bytes = pixelBytes(width, height);
   if (canvas_ == nullptr) return;
   Canvas& canvas = *canvas_;
   const State& s = canvas.state;
@@ -460,6 +697,14 @@ void FrameRenderer::drawImage(std::span<const uint8_t> pixels, int32_t width, in
   if (!(s.opacity > 0) || !std::isfinite(fx) || !std::isfinite(fy) || !std::isfinite(fw) ||
       !std::isfinite(fh))
     return;
+  if (measuring_) {
+    for (const Point& p : {s.matrix.map(fx, fy), s.matrix.map(fx + fw, fy),
+                           s.matrix.map(fx, fy + fh), s.matrix.map(fx + fw, fy + fh)})
+      grow(p.x - 2.0, p.y - 2.0, p.x + 2.0, p.y + 2.0);
+    return;
+  }
+
+  if (compositeScaledImage(pixels.data(), width, height, rgba, fx, fy, fw, fh)) return;
 
   // Cairo reads whole 32-bit words: swapped or misaligned pixels go through scratch.
   const uint32_t* source = nullptr;
@@ -514,8 +759,49 @@ void FrameRenderer::drawImage(std::span<const uint8_t> pixels, int32_t width, in
   }
 }
 
+bool FrameRenderer::compositeScaledImage(const uint8_t* pixels, int32_t width, int32_t height,
+                                         bool rgba, float x, float y, float w, float h) {
+  Canvas& canvas = *canvas_;
+  const State& s = canvas.state;
+  if (images_ == nullptr || s.clipped || s.opacity < 1) return false;
+  const Affine& m = s.matrix;
+  if (m.b != 0 || m.c != 0) return false;
+  // The device step of one image column and row, and the device point of the
+  // image's top-left corner, as the general path computes them.
+  const double stepX = static_cast<double>(w) / width * m.a;
+  const double stepY = -(static_cast<double>(h) / height * m.d);
+  const double cornerX = static_cast<double>(m.a) * x + m.e;
+  const double cornerY = static_cast<double>(m.d) * (static_cast<double>(y) + h) + m.f;
+  constexpr double kMaxCoordinate = 1 << 24;
+  for (const double v : {stepX, stepY, cornerX, cornerY})
+    if (!(std::abs(v) <= kMaxCoordinate) || v != std::floor(v)) return false;
+  const int32_t kx = toInt32(stepX), ky = toInt32(stepY);
+  if (!scaledImageFits(width, height, kx, ky)) return false;
+
+  const std::span<const uint32_t> scaled = images_->scaled({pixels, width, height, rgba, kx, ky});
+  const int32_t scaledW = width * std::abs(kx), scaledH = height * std::abs(ky);
+  const int32_t left = toInt32(kx > 0 ? cornerX : cornerX + stepX * width);
+  const int32_t top = toInt32(ky > 0 ? cornerY : cornerY + stepY * height);
+  cairo_surface_flush(canvas.surface);
+  pixman_image_t* target = pixman_image_create_bits(
+      PIXMAN_a8r8g8b8, canvas.width, canvas.height,
+      reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(canvas.surface)),
+      cairo_image_surface_get_stride(canvas.surface));
+  pixman_image_t* source = pixman_image_create_bits(
+      PIXMAN_a8r8g8b8, scaledW, scaledH, const_cast<uint32_t*>(scaled.data()), scaledW * 4);
+  if (target != nullptr && source != nullptr)
+    pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, target, 0, 0, 0, 0, left, top,
+                             scaledW, scaledH);
+  if (source != nullptr) pixman_image_unref(source);
+  if (target != nullptr) pixman_image_unref(target);
+  cairo_surface_mark_dirty(canvas.surface);
+  return true;
+}
+
 double FrameRenderer::drawText(std::string_view utf8, double x, double y, double size,
                                uint32_t colour, bool bold, int32_t alignment, double maxWidth) {
+  // Text is measured as it is drawn: a group holding text is drawn at once.
+  releaseGroup();
   const UiFonts& fonts = uiFonts();
   const UiFont* face = bold ? fonts.bold : fonts.regular;
   bool covered = face != nullptr;
@@ -528,6 +814,7 @@ double FrameRenderer::drawText(std::string_view utf8, double x, double y, double
 float FrameRenderer::drawTextWithFace(const UiFont& face, std::string_view utf8, double x, double y,
                                       double size, uint32_t colour, int32_t alignment,
                                       double maxWidth) {
+  releaseGroup();
   const float fontSize = toFloat(size);
   // Text paints its glyphs as a fill, which replaces the pending path; so
   // does measuring.
@@ -570,6 +857,7 @@ float FrameRenderer::drawTextWithFace(const UiFont& face, std::string_view utf8,
 }
 
 float FrameRenderer::verticalScale() const {
+  require(!recording_, "the state is not current while a group is held back");
   if (canvas_ == nullptr) return 0.f;
   return std::abs(canvas_->state.matrix.d);
 }

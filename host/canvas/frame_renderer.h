@@ -10,6 +10,8 @@
 
 namespace brisvale {
 
+class GroupReplayCache;
+class ScaledImageCache;
 class UiFont;
 
 // The stop counts a gradient is drawn with; any other count draws nothing and
@@ -24,8 +26,13 @@ constexpr bool isGradientStopCount(int32_t count) { return count >= 2 && count <
 class FrameRenderer {
  public:
   // Draws into `surface` at `scale` device pixels a unit. A hero mask target,
-  // when given, is marked not valid until a hero layer writes it.
-  FrameRenderer(PixelSurface& surface, double scale, PixelSurface* heroMask);
+  // when given, is marked not valid until a hero layer writes it. With an
+  // image cache, images on whole pixels at a whole-pixel scale are composited
+  // straight from their enlargement; with a group cache, an outermost group
+  // of calls that drew the same over the same pixels before is copied. Both
+  // give the same pixels, faster.
+  FrameRenderer(PixelSurface& surface, double scale, PixelSurface* heroMask,
+                ScaledImageCache* images = nullptr, GroupReplayCache* groups = nullptr);
   // Ends every layer still open, innermost first, so that it still reaches the
   // surface and still yields the hero mask.
   ~FrameRenderer();
@@ -70,10 +77,39 @@ class FrameRenderer {
     int32_t kind = 0;
   };
 
+  void executeOp(int32_t code, double a, double b, double c, double d, double e, double f);
+  void executeGradient(std::span<const double> stops, int32_t count, double x0, double y0,
+                       double x1, double y1, double radius);
+  void executeImage(std::span<const uint8_t> pixels, int32_t width, int32_t height, bool rgba,
+                    double x, double y, double w, double h);
+  // The group cache: calls of an outermost group are held back until its
+  // restore, then copied or drawn.
+  bool startsGroup(int32_t code) const;
+  void startGroup();
+  void record(const void* bytes, size_t count);
+  void finishGroup();
+  // Draws the calls held back so far and stops holding them back.
+  void releaseGroup();
+  void drawRecorded();
+  // While measuring, widens the box of pixels the group may change.
+  void grow(double left, double top, double right, double bottom);
+
+  // drawImage's fast path; false when the image must go through Cairo.
+  bool compositeScaledImage(const uint8_t* pixels, int32_t width, int32_t height, bool rgba,
+                            float x, float y, float w, float h);
+
   std::vector<LayerEntry> layers_;
   std::vector<uint32_t> scratch_;
   std::unique_ptr<Canvas> canvas_;  // the innermost open layer, else the surface
   PixelSurface* heroMask_ = nullptr;
+  ScaledImageCache* images_ = nullptr;
+  GroupReplayCache* groups_ = nullptr;
+  bool recording_ = false;
+  int32_t recordedDepth_ = 0;
+  size_t recordedStart_ = 0;  // where the calls begin, after the starting state
+  std::vector<uint8_t> recorded_;
+  bool measuring_ = false;  // the calls only widen learnt_, drawing nothing
+  double learnt_[4] = {};   // left, top, right, bottom
 };
 
 }  // namespace brisvale

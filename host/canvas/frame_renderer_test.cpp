@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
 
+#include "host/canvas/group_replay_cache.h"
 #include "host/canvas/heap_surface.h"
 #include "host/canvas/hit_masks.h"
+#include "host/canvas/scaled_image_cache.h"
 
 namespace brisvale {
 namespace {
@@ -582,6 +585,315 @@ TEST(FrameRenderer, FixedDrawingHasTheSamePixelsOnEveryBuild) {
   d.op(24);
   d.renderer.reset();
   EXPECT_EQ(fnv1a(d.surface), 0x5bcbe19f713ef938ull);
+}
+
+// The same drawing with and without the image cache: images on whole pixels at
+// a whole-pixel scale take the cache's composite, every other image Cairo's
+// general path, and both must give the very same pixels. Each case draws over
+// a translucent backdrop so that the blending shows.
+TEST(FrameRenderer, CachedImagesDrawTheSamePixelsAsTheGeneralPath) {
+  std::vector<uint8_t> pixels(41 * 30 * 4 + 1);
+  uint32_t seed = 12345;
+  for (size_t i = 0; i + 4 <= pixels.size(); i += 4) {
+    seed = seed * 1664525u + 1013904223u;
+    const uint8_t alpha = (seed >> 30) == 0 ? 0 : (seed >> 30) == 1 ? 0x80 : 0xFF;
+    for (size_t k = 0; k < 3; ++k)
+      pixels[i + k] = static_cast<uint8_t>(((seed >> (8 * k)) & 0xFF) * alpha / 255);
+    pixels[i + 3] = alpha;
+  }
+  struct Case {
+    const char* name;
+    double scale;  // device pixels a unit
+    std::function<void(FrameRenderer&)> setUp;
+    int32_t width, height;
+    bool rgba;
+    size_t offset;  // bytes into the pixels: 1 misaligns them
+    double x, y, w, h;
+    bool cached;  // the fast path draws it
+  };
+  const auto none = [](FrameRenderer&) {};
+  const auto op = [](int32_t code, double a = 0, double b = 0, double c = 0, double d = 0,
+                     double e = 0) {
+    return [=](FrameRenderer& r) { r.drawOp(code, a, b, c, d, e, 0); };
+  };
+  const auto mirrored = [](FrameRenderer& r) {
+    r.drawOp(2, 60, 0, 0, 0, 0, 0);
+    r.drawOp(4, -1, 1, 0, 0, 0, 0);
+  };
+  const auto flipped = [](FrameRenderer& r) {
+    r.drawOp(2, 0, 70, 0, 0, 0, 0);
+    r.drawOp(4, 1, -1, 0, 0, 0, 0);
+  };
+  const auto clipped = [](FrameRenderer& r) {
+    r.drawOp(17, 10, 10, 50, 40, 0, 0);
+    r.drawOp(22, 0, 0, 0, 0, 0, 0);
+  };
+  const auto inLayer = [](FrameRenderer& r) { r.drawOp(23, 7, 3, 60, 50, 1, 0); };
+  const Case cases[] = {
+      {"twice, BGRA", 1, none, 40, 30, false, 0, 10, 5, 80, 60, true},
+      {"twice, RGBA", 1, none, 40, 30, true, 0, 10, 5, 80, 60, true},
+      {"once", 1, none, 40, 30, true, 0, 3, 2, 40, 30, true},
+      {"three times", 1, none, 13, 9, true, 0, 4, 1, 39, 27, true},
+      {"wider than tall", 1, none, 10, 10, false, 0, 2, 2, 40, 20, true},
+      {"mirrored", 1, mirrored, 40, 30, true, 0, -20, 4, 80, 60, true},
+      {"upside down", 1, flipped, 40, 30, false, 0, 5, 0, 80, 60, true},
+      {"canvas at 1.5", 1.5, none, 20, 15, true, 0, 4, 2, 40, 30, true},
+      {"canvas at 2", 2, none, 40, 30, true, 0, 1, 1, 40, 30, true},
+      {"over the left and bottom edges", 1, none, 40, 30, true, 0, -25, -11, 80, 60, true},
+      {"over the right and top edges", 1, none, 40, 30, false, 0, 70, 50, 80, 60, true},
+      {"wholly off the surface", 1, none, 40, 30, true, 0, 4000, 10, 80, 60, true},
+      {"misaligned BGRA", 1, none, 40, 30, false, 1, 10, 5, 80, 60, true},
+      {"inside a layer", 1, inLayer, 40, 30, true, 0, 10, 5, 80, 60, true},
+      {"half-pixel position", 1, none, 40, 30, true, 0, 10.5, 5, 80, 60, false},
+      {"quarter-pixel translation", 1, op(2, 0.25, 0.75), 40, 30, true, 0, 10, 5, 80, 60, false},
+      {"scale 1.75", 1, none, 40, 30, true, 0, 10, 5, 70, 60, false},
+      {"canvas at 1.25", 1.25, none, 40, 30, true, 0, 8, 4, 80, 60, false},
+      {"rotated", 1, op(3, 0.3), 40, 30, true, 0, 30, 5, 80, 60, false},
+      {"a quarter turn", 1, op(3, 1.5707963267948966), 40, 30, true, 0, 10, -70, 80, 60, false},
+      {"clipped", 1, clipped, 40, 30, true, 0, 10, 5, 80, 60, false},
+      {"opacity 0.6", 1, op(5, 0.6), 40, 30, false, 0, 10, 5, 80, 60, false},
+  };
+  const double backdrop[10] = {0, 0.9, 0.2, 0.1, 0.7, 1, 0.1, 0.3, 0.9, 0.4};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScaledImageCache cache;
+    std::vector<uint32_t> results[2];
+    for (const bool fast : {false, true}) {
+      HeapSurface surface(120, 90);
+      {
+        FrameRenderer r(surface, c.scale, nullptr, fast ? &cache : nullptr);
+        r.fillGradient(backdrop, 2, 0, 0, 80, 60, 0);
+        c.setUp(r);
+        r.drawImage({pixels.data() + c.offset, pixels.size() - c.offset}, c.width, c.height, c.rgba,
+                    c.x, c.y, c.w, c.h);
+      }
+      results[fast].assign(surface.pixels(), surface.pixels() + 120 * 90);
+    }
+    EXPECT_EQ(cache.size(), c.cached ? 1u : 0u);
+    for (size_t i = 0; i < results[0].size(); ++i)
+      ASSERT_EQ(results[1][i], results[0][i]) << "pixel " << i % 120 << ", " << i / 120;
+  }
+}
+
+// Frames drawn with and without the group cache must have the same pixels,
+// whatever a group holds and whatever lies beneath it; groups that recur over
+// the same pixels are copied.
+TEST(FrameRenderer, ReplayedGroupsDrawTheSamePixelsAsDrawingThem) {
+  using Draw = std::function<void(FrameRenderer&, int)>;
+  const auto op = [](FrameRenderer& r, int32_t code, double a = 0, double b = 0, double c = 0,
+                     double d = 0, double e = 0,
+                     double f = 0) { r.drawOp(code, a, b, c, d, e, f); };
+  const double stops[15] = {0, 1, 0.8, 0.2, 1, 0.5, 0.2, 0.6, 0.3, 0.5, 1, 0.1, 0.2, 0.9, 0.8};
+  // A backdrop over the whole canvas, its colour changing in the given frames.
+  const auto backdrop = [&](FrameRenderer& r, bool changed) {
+    op(r, 16, 0, 0, 320, 200);
+    op(r, 19, changed ? 0.9 : 0.2, 0.4, 0.6, 0.7);
+    op(r, 17, 40, 20, 90, 60);
+    op(r, 19, 0.1, 0.8, 0.3, 0.5);
+  };
+  // Fills, a wide mitred spike and a curve, moved by (dx, dy).
+  const auto shapes = [&](FrameRenderer& r, double dx, double dy) {
+    op(r, 0);
+    op(r, 2, 60 + dx, 40 + dy);
+    op(r, 3, 0.2);
+    op(r, 17, -20, -10, 40, 25);
+    op(r, 19, 0.9, 0.3, 0.1, 0.8);
+    op(r, 6, 4);
+    op(r, 11, -30, 0);
+    op(r, 12, 0, 3);
+    op(r, 12, 30, 0);
+    op(r, 20, 0.1, 0.1, 0.6, 1);
+    op(r, 8);
+    op(r, 7);
+    op(r, 11, -25, 20);
+    op(r, 14, -5, 40, 5, -10, 25, 20);
+    op(r, 20, 0.8, 0.8, 0.1, 0.6);
+    op(r, 1);
+  };
+  std::vector<uint8_t> sprite(5 * 4 * 4);
+  for (size_t i = 0; i < sprite.size(); ++i)
+    sprite[i] = static_cast<uint8_t>(i % 4 == 3 ? 0xC0 : (i * 37) % 0xC0);
+  const struct {
+    const char* name;
+    double scale;
+    Draw draw;
+    bool replayed;
+  } cases[] = {
+      {"still shapes over a still backdrop", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         shapes(r, 0, 0);
+       },
+       true},
+      {"a backdrop that changes every frame", 1,
+       [&](FrameRenderer& r, int frame) {
+         backdrop(r, frame % 2 == 1);
+         shapes(r, 0, 0);
+       },
+       false},
+      {"a backdrop that changes once", 1,
+       [&](FrameRenderer& r, int frame) {
+         backdrop(r, frame == 3);
+         shapes(r, 0, 0);
+       },
+       true},
+      {"shapes that move", 1,
+       [&](FrameRenderer& r, int frame) {
+         backdrop(r, false);
+         shapes(r, frame * 0.5, frame % 3);
+       },
+       false},
+      {"over the edges at a fractional scale", 1.5,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         shapes(r, -55.25, 75.5);
+         shapes(r, 120.75, -35);
+       },
+       true},
+      {"a clipped linear and a radial gradient", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         op(r, 18, 20, 10, 60, 40, 8, 8);
+         op(r, 22);
+         r.fillGradient(stops, 3, 20, 10, 80, 50, 0);
+         r.fillGradient(stops, 3, 50, 30, 60, 35, 15);
+         op(r, 1);
+       },
+       true},
+      {"an unclipped gradient paints the whole canvas", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         op(r, 5, 0.5);
+         r.fillGradient(stops, 3, 0, 0, 150, 80, 0);
+         op(r, 1);
+       },
+       false},
+      {"an image at a fractional place and one on whole pixels", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         r.drawImage(sprite, 5, 4, true, 10.3, 7.6, 23, 17);
+         r.drawImage(sprite, 5, 4, false, 150, 10, 10, 8);
+         op(r, 1);
+       },
+       true},
+      {"nested saves and a restore too many", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         op(r, 0);
+         op(r, 5, 0.4);
+         op(r, 16, 10, 10, 50, 50);
+         op(r, 19, 1, 0, 0, 1);
+         op(r, 1);
+         op(r, 16, 30, 30, 50, 50);
+         op(r, 19, 0, 0, 1, 1);
+         op(r, 1);
+         op(r, 1);
+       },
+       true},
+      {"a starting state that changes", 1,
+       [&](FrameRenderer& r, int frame) {
+         backdrop(r, false);
+         op(r, 5, frame == 2 ? 0.3 : 1);
+         op(r, 9, frame == 2 ? 1 : 0, 4, 2);
+         shapes(r, 0, 0);
+       },
+       true},
+      {"text inside a group", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         op(r, 16, 10, 10, 50, 50);
+         op(r, 19, 1, 0, 0, 1);
+         r.drawText("Brisvale", 60, 40, 14, 0x204060, false, 27, 0);
+         op(r, 1);
+       },
+       false},
+      {"a layer inside a group", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         op(r, 23, 10, 10, 80, 60, 1);
+         shapes(r, 0, 0);
+         op(r, 24);
+         op(r, 1);
+       },
+       false},
+      {"a group left open", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         op(r, 17, 20, 20, 40, 30);
+         op(r, 19, 0.5, 0.5, 0, 1);
+       },
+       false},
+      {"a path left behind for a later fill", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         op(r, 17, 20, 20, 40, 30);
+         op(r, 1);
+         op(r, 19, 0.5, 0.5, 0, 1);
+       },
+       false},
+      {"numbers that cannot be drawn", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 0);
+         op(r, 17, kNaN, 10, 20, 20);
+         op(r, 19, 1, 0, 0, 1);
+         op(r, 6, kInf);
+         op(r, 11, 10, 10);
+         op(r, 12, 1e30, -1e30);
+         op(r, 20, 0, 1, 0, 1);
+         r.fillGradient(stops, 3, kNaN, 0, 10, 10, 5);
+         r.drawImage(sprite, 5, 4, true, kInf, 0, 10, 10);
+         op(r, 17, 100, 60, 30, 20);
+         op(r, 19, 0, 0, 1, 0.5);
+         op(r, 1);
+       },
+       true},
+      {"a path pending before the group", 1,
+       [&](FrameRenderer& r, int) {
+         backdrop(r, false);
+         op(r, 16, 100, 20, 40, 30);
+         op(r, 0);
+         op(r, 19, 0.5, 0.5, 0, 1);
+         op(r, 1);
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GroupReplayCache groups;
+    ScaledImageCache images;
+    for (int frame = 0; frame < 6; ++frame) {
+      SCOPED_TRACE(frame);
+      HeapSurface drawn(320, 200), replayed(320, 200);
+      HeapSurface drawnMask, replayedMask;
+      {
+        FrameRenderer r(drawn, c.scale, &drawnMask);
+        c.draw(r, frame);
+      }
+      {
+        FrameRenderer r(replayed, c.scale, &replayedMask, &images, &groups);
+        c.draw(r, frame);
+      }
+      for (int32_t y = 0; y < 200; ++y)
+        for (int32_t x = 0; x < 320; ++x)
+          ASSERT_EQ(replayed.at(x, y), drawn.at(x, y)) << x << ", " << y;
+      ASSERT_EQ(replayedMask.valid, drawnMask.valid);
+      ASSERT_EQ(replayedMask.width(), drawnMask.width());
+      ASSERT_EQ(replayedMask.height(), drawnMask.height());
+      EXPECT_TRUE(std::equal(drawnMask.pixels(),
+                             drawnMask.pixels() + int64_t{drawnMask.width()} * drawnMask.height(),
+                             replayedMask.pixels()));
+    }
+    EXPECT_EQ(groups.hits > 0, c.replayed) << groups.hits;
+  }
 }
 
 }  // namespace

@@ -50,5 +50,21 @@ TEST(HeapSurface, ResizeKeepsPixelsOnlyAtTheSameSize) {
   empty.fill(1);  // nothing to fill, nothing breaks
 }
 
+// Values of four equal bytes take the byte-wise path; every other value the
+// word-wise one. Both must reach every pixel and nothing beyond.
+TEST(PixelSurface, FillSetsEveryPixelToTheValue) {
+  for (const uint32_t value :
+       {0u, 0xFFFFFFFFu, 0x7F7F7F7Fu, 0x000000FFu, 0xFF000000u, 0x11223344u}) {
+    for (auto [w, h] : {std::pair{1, 1}, {3, 7}, {1920, 2}}) {
+      SCOPED_TRACE(testing::Message() << std::hex << value << " " << w << "x" << h);
+      HeapSurface surface(w, h);
+      surface.fill(0xA5A5A5A5u);
+      surface.fill(value);
+      for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) ASSERT_EQ(surface.at(x, y), value);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brisvale

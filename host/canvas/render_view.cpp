@@ -22,10 +22,12 @@ void renderView(CoreBridge& bridge, PixelSurface& surface, double scale, int32_t
   require(std::isfinite(scale) && scale > 0, "render scale must be positive");
   CoreInstance& core = bridge.core();
   HostEnv& env = bridge.env();
-  FrameRenderer renderer(surface, scale, heroMask);
-  env.renderer = &renderer;
-  core.render(layer, surface.width() / scale, surface.height() / scale, flags);
-  env.renderer = nullptr;
+  {
+    FrameRenderer renderer(surface, scale, heroMask, &bridge.imageCache(), &bridge.groupCache());
+    env.renderer = &renderer;
+    core.render(layer, surface.width() / scale, surface.height() / scale, flags);
+    env.renderer = nullptr;
+  }
 
   if (eggMask == nullptr) return;
   eggMask->valid = false;
