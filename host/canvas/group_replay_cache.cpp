@@ -9,7 +9,7 @@ namespace brisvale {
 namespace {
 
 constexpr uint64_t kKeepFrames = 240;
-constexpr int64_t kMaxBytes = int64_t{64} << 20;
+constexpr int64_t kMaxBytes = int64_t{8} << 20;
 
 int64_t bytesOf(const GroupReplayCache::Entry& e) {
   return static_cast<int64_t>(e.calls.size() + (e.before.size() + e.after.size()) * 4);

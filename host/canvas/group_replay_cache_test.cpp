@@ -50,11 +50,11 @@ TEST(GroupReplayCache, UnusedEntriesAreDroppedAndTheOldestGiveWayToNewOnes) {
     cache.endFrame();
   }
   EXPECT_EQ(cache.size(), 1u);
-  // Two boxes of 2048 x 2048 (32 MiB each with both copies) do not fit beside
-  // each other: the older goes.
-  cache.store(entryOf({3}, 2048));
+  // Two boxes of 800 x 800 (about 5 MB each with both copies) do not fit
+  // beside each other: the older goes.
+  cache.store(entryOf({3}, 800));
   cache.endFrame();
-  cache.store(entryOf({4}, 2048));
+  cache.store(entryOf({4}, 800));
   const std::vector<uint8_t> newest = {4}, older = {3};
   EXPECT_NE(cache.find(newest, GroupReplayCache::hashOf(newest)), nullptr);
   EXPECT_EQ(cache.find(older, GroupReplayCache::hashOf(older)), nullptr);

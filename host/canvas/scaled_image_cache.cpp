@@ -14,10 +14,10 @@ namespace {
 constexpr uint64_t kKeepFrames = 240;
 // A bound on one enlarged image, in pixels (a full-width terrain strip at 4x
 // stays well under it).
-constexpr int64_t kMaxScaledPixels = int64_t{1} << 22;
+constexpr int64_t kMaxScaledPixels = int64_t{1} << 20;
 constexpr int32_t kMaxFactor = 16;
 // All entries together; the least recently drawn give way beyond it.
-constexpr int64_t kMaxTotalBytes = int64_t{48} << 20;
+constexpr int64_t kMaxTotalBytes = int64_t{16} << 20;
 
 int64_t bytesOf(const std::vector<uint8_t>& source, const std::vector<uint32_t>& pixels) {
   return static_cast<int64_t>(source.size() + pixels.size() * 4);
