@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the program and runs it. Until the Windows host
-# can start, this runs the headless world tool and keeps its summary.
+# Sets up the machine, builds Brisvale.exe and starts it under Wine: on your
+# display when there is one, else in a virtual X server (stop it with Ctrl+C).
+# The game keeps its save in the Wine prefix (WINEPREFIX, or ~/.wine).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 "$root/scripts/setup.sh"
-cmake --preset native >/dev/null
-cmake --build --preset native --target brisvale-world
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target Brisvale
 
-out="$root/build/native/brisvale-world.txt"
-"$root/build/native/tools/brisvale-world" --seed 1 --width 1920 --height 1040 --seconds 60 "$@" |
-  tee "$out"
-echo "brisvale-world: summary written to $out"
+export WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="mscoree,mshtml="
+exe="$root/build/windows/host/windows/Brisvale.exe"
+if [ -n "${DISPLAY:-}" ]; then
+  exec wine "$exe" "$@"
+fi
+echo "run: no display; running in a virtual X server (scripts/screenshot.sh FILE takes a picture)"
+exec xvfb-run -a -s "-screen 0 1920x1080x24" wine "$exe" "$@"

@@ -11,7 +11,7 @@ deps="${BRISVALE_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/brisvale-deps}"
 packages=(
   cmake ninja-build g++ make pkg-config python3
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-  wine wine64 xvfb xauth
+  wine wine64 xvfb xauth x11-utils x11-apps netpbm icoutils
   libcairo2-dev libutf8proc-dev libstb-dev
   fonts-noto-cjk fonttools
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -65,4 +65,13 @@ bool writeEggMask(std::span<const uint8_t> cells, double scale, double eggX, dou
   return true;
 }
 
+bool maskContains(const PixelSurface& surface, int32_t x, int32_t y) {
+  // In 64 bits: a pointer far off screen must not wrap into the surface.
+  const int64_t column = int64_t{x} - surface.offsetX;
+  const int64_t row = int64_t{y} - surface.offsetY;
+  if (!surface.valid || surface.pixels() == nullptr) return false;
+  if (column < 0 || column >= surface.width() || row < 0 || row >= surface.height()) return false;
+  return surface.pixels()[row * surface.width() + column] != 0;
+}
+
 }  // namespace brisvale

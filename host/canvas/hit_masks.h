@@ -30,4 +30,8 @@ bool writeHeroMask(const uint32_t* layer, int32_t width, int32_t height, int32_t
 bool writeEggMask(std::span<const uint8_t> cells, double scale, double eggX, double eggY,
                   int32_t sceneHeight, PixelSurface& target);
 
+// Whether the scene pixel (x, y), counted from the scene surface's top-left
+// corner, lies on the mask of a hit surface: only while the surface is valid.
+bool maskContains(const PixelSurface& surface, int32_t x, int32_t y);
+
 }  // namespace brisvale

@@ -73,5 +73,34 @@ TEST(HeroMask, CopiesTheThresholdAndThePosition) {
   EXPECT_EQ(target.at(0, 0), 0u);
 }
 
+TEST(MaskContains, OnlyMaskPixelsOfAValidSurfaceAtItsOffset) {
+  HeapSurface mask(3, 2);
+  mask.offsetX = 10;
+  mask.offsetY = 20;
+  mask.pixels()[1] = kMaskPixel;             // column 1, row 0
+  mask.pixels()[3 + 2] = kMaskPixel;         // column 2, row 1
+  EXPECT_FALSE(maskContains(mask, 11, 20));  // not valid yet
+  mask.valid = true;
+  struct Case {
+    int32_t x, y;
+    bool hit;
+  };
+  const Case cases[] = {{11, 20, true},
+                        {12, 21, true},
+                        {10, 20, false},
+                        {12, 20, false},
+                        {1, 0, false},
+                        {13, 21, false},
+                        {12, 22, false},
+                        {9, 20, false},
+                        {11, 19, false},
+                        {INT32_MIN, 20, false},
+                        {INT32_MAX, INT32_MAX, false}};
+  for (const Case& c : cases) EXPECT_EQ(maskContains(mask, c.x, c.y), c.hit) << c.x << "," << c.y;
+  HeapSurface empty;
+  empty.valid = true;
+  EXPECT_FALSE(maskContains(empty, 0, 0));
+}
+
 }  // namespace
 }  // namespace brisvale

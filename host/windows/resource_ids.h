@@ -5,3 +5,4 @@
 #define kFontRegularResource 102
 #define kFontBoldResource 103
 #define kRenameDialogResource 110
+#define kNoticesResource 120
