@@ -37,7 +37,10 @@ int32_t ScriptedCore::event(int32_t code, std::span<const uint8_t> input, Bytes&
 
 double ScriptedCore::query(int32_t code, Bytes& output) {
   output.clear();
-  if (code != 25) return 0;
+  if (code != 25) {
+    const auto answer = answers.find(code);
+    return answer == answers.end() ? 0 : answer->second;
+  }
   if (giftPending) output = giftId;
   return giftPending ? 1 : 0;
 }

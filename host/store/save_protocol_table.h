@@ -36,6 +36,7 @@ class ScriptedCore final : public SaveCore {
   std::map<int32_t, int32_t> statuses;  // an event's status; 1 when not set
   Bytes giftId;                         // OUTPUT of the prepare step and of query 25
   bool giftPending = false;             // query 25's answer
+  std::map<int32_t, double> answers;    // every other query's answer; 0 when not set
 };
 
 // A disk the cases prepare and inspect around a file system under test.
