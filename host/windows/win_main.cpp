@@ -89,6 +89,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         host = std::make_unique<AppHost>(instance);
         exitCode = host->run(giftPath);
       } catch (...) {
+        // No save from a host in an unknown state; but its windows go before
+        // it does, so that no later message reaches a freed host.
+        if (host) {
+          host->hostFlags.shuttingDown = true;
+          host->destroyHostWindows();
+        }
         exitCode = 1;
       }
       destroyAppHost(host);
