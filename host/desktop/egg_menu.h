@@ -4,14 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "host/desktop/host_command.h"
+
 namespace brisvale {
 
-// The egg menu's commands.
-constexpr int32_t kCommandGiveEgg = 101;
-constexpr int32_t kCommandRecoverGift = 102;
-
 struct MenuItem {
-  int32_t id = 0;
+  HostCommand id = HostCommand::giveEgg;
   std::u16string_view text;
   bool grayed = false;
 };

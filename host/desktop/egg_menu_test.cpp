@@ -9,7 +9,7 @@ namespace {
 std::vector<std::string> describe(const std::vector<MenuItem>& items) {
   std::vector<std::string> lines;
   for (const MenuItem& item : items) {
-    lines.push_back(std::to_string(item.id) + (item.grayed ? " grayed" : ""));
+    lines.push_back(std::to_string(static_cast<int32_t>(item.id)) + (item.grayed ? " grayed" : ""));
   }
   return lines;
 }

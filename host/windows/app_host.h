@@ -17,6 +17,7 @@
 #include "host/store/save_store.h"
 #include "host/windows/dib_surface.h"
 #include "host/windows/win32_file_system.h"
+#include "host/windows/win32_input_port.h"
 
 namespace brisvale {
 
@@ -122,7 +123,8 @@ class AppHost {
   void cancelPointer();
   void cancelInteraction();
   void setEditorOpen(bool open, bool restoreFocus);
-  bool onKeyDown(HWND window, WPARAM key);
+  // A key-down message; true when it was dropped as a repeat or handled.
+  bool onKeyDown(HWND window, WPARAM key, bool repeat);
   void runCommand(int32_t command, POINT point);
 
   // Tray icon, menus and dialogs.
@@ -139,6 +141,16 @@ class AppHost {
   void onDropFiles(HDROP drop);
   void claimGift(std::wstring path);
   void giveEgg(bool recover);
+
+  // The press in progress, as the input logic holds it.
+  HWND captureWindow() const;
+  bool heroPressed() const { return input.press().heroPressed; }
+  POINT heroPressPoint() const {
+    return POINT{input.press().heroPressPoint.x, input.press().heroPressPoint.y};
+  }
+  int64_t holdUntil() const { return input.press().holdUntil; }
+  int32_t pressedCardItem() const { return input.press().pressedCardItem; }
+  HWND focusBeforeEditor() const { return reinterpret_cast<HWND>(input.press().focusBeforeEditor); }
 
   // The core's answer to a query, and its "above 0 means true" reading.
   double query(int32_t code);
@@ -166,8 +178,6 @@ class AppHost {
   HWND heroWindow = nullptr;
   HWND eggWindow = nullptr;
   HWND toolsWindow = nullptr;
-  HWND captureWindow = nullptr;
-  HWND focusBeforeEditor = nullptr;
   HICON largeIcon = nullptr;
   CardWindow profileCard;
   CardWindow guideCard;
@@ -178,17 +188,13 @@ class AppHost {
   double scale = 1.0;
   int64_t lastTickTime = 0;
   int64_t lastSaveTime = 0;
-  int64_t cardPressTime = 0;
-  int64_t holdUntil = 0;
-  POINT heroPressPoint{0, 0};
-  bool heroPressed = false;
   HostFlags hostFlags;
-  int32_t pressedCardItem = 0;
-  int32_t pressedDragonId = -1;
   int32_t frameRate = 0;
   UINT taskbarCreatedMessage = 0;
   std::wstring pendingGiftPath;
   NOTIFYICONDATAW trayIconData{};
+  Win32InputPort inputPort{*this};
+  InputMachine input{inputPort};
 };
 
 // What the rename dialog is handed: the hero's id and the host.

@@ -26,11 +26,6 @@ bool isPointerMessage(UINT message) {
   }
 }
 
-// Holding these keys must not repeat their action.
-bool dropsRepeats(WPARAM key) {
-  return key == VK_ESCAPE || key == 'H' || key == 'Q' || key == VK_F1;
-}
-
 }  // namespace
 
 LRESULT AppHost::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -98,7 +93,7 @@ LRESULT AppHost::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
       return byDefault();
     case WM_CANCELMODE:
     case WM_CAPTURECHANGED:
-      if (captureWindow != nullptr && window == captureWindow) cancelInteraction();
+      if (captureWindow() != nullptr && window == captureWindow()) cancelInteraction();
       return byDefault();
     case WM_SETCURSOR:
       if (LOWORD(lParam) != HTCLIENT) return byDefault();
@@ -114,8 +109,7 @@ LRESULT AppHost::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
       if (window == sceneWindow) return HTTRANSPARENT;
       return byDefault();
     case WM_KEYDOWN:
-      if ((lParam & kKeyRepeatBit) != 0 && dropsRepeats(wParam)) return 0;
-      if (onKeyDown(window, wParam)) return 0;
+      if (onKeyDown(window, wParam, (lParam & kKeyRepeatBit) != 0)) return 0;
       return byDefault();
     case WM_TIMER:
       if (!onController) return byDefault();

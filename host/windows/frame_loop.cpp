@@ -33,23 +33,23 @@ void AppHost::tick() {
     if (GetCursorPos(&cursor)) {
       // A drag follows the pointer every frame, and a release the window
       // never saw still ends the press.
-      if (captureWindow != nullptr && cardOf(captureWindow) == nullptr) {
+      if (captureWindow() != nullptr && cardOf(captureWindow()) == nullptr) {
         const int key = physicalPrimaryButtonKey(GetSystemMetrics(SM_SWAPBUTTON) != 0);
         if (GetAsyncKeyState(key) < 0) {
-          onWorldMouse(captureWindow, WM_MOUSEMOVE, cursor);
+          onWorldMouse(captureWindow(), WM_MOUSEMOVE, cursor);
         } else {
-          onWorldMouse(captureWindow, WM_LBUTTONUP, heroPressed ? heroPressPoint : cursor);
+          onWorldMouse(captureWindow(), WM_LBUTTONUP, heroPressed() ? heroPressPoint() : cursor);
         }
       }
       const int32_t sceneX = cursor.x - workArea.left;
       const int32_t sceneY = cursor.y - sceneOrigin().y;
-      const bool hover = captureWindow == nullptr && !queryTrue(kQueryEditing) &&
+      const bool hover = captureWindow() == nullptr && !queryTrue(kQueryEditing) &&
                          !maskContains(eggSurface, sceneX, sceneY) &&
                          maskContains(heroSurface, sceneX, sceneY) &&
                          WindowFromPoint(cursor) == heroWindow;
       callEvent(bridge, kEventHover, hover ? 1 : 0, 0);
     }
-    if (worldAdvances(heroPressed, now, holdUntil)) bridge.core().tick(elapsed);
+    if (worldAdvances(heroPressed(), now, holdUntil())) bridge.core().tick(elapsed);
     if (autosaveDue(lastSaveTime, now) &&
         saveAllowed(saveStore.readOnly(), queryTrue(kQueryBusy))) {
       lastSaveTime = steadyNow();
@@ -58,7 +58,7 @@ void AppHost::tick() {
       }
     }
   }
-  if (pressedCardItem == 1) updateHold();
+  if (pressedCardItem() == 1) updateHold();
   present();
 }
 

@@ -185,9 +185,9 @@ void AppHost::present() {
 }
 
 void AppHost::presentHitWindow(HWND window, HitSurface& surface) {
-  if (window == captureWindow) return;
+  if (window == captureWindow()) return;
   const POINT origin = sceneOrigin();
-  if (captureWindow != nullptr || !surface.valid || queryTrue(kQueryTransforming) ||
+  if (captureWindow() != nullptr || !surface.valid || queryTrue(kQueryTransforming) ||
       !surface.presentWithRegion(window, origin.x, origin.y)) {
     hideWindow(window);
     return;
@@ -237,7 +237,7 @@ void AppHost::showCard(CardWindow& card, POINT anchor, HWND anchorWindow) {
 }
 
 void AppHost::hideCard(CardWindow& card) {
-  if (card.window != nullptr && card.window == captureWindow) cancelInteraction();
+  if (card.window != nullptr && card.window == captureWindow()) cancelInteraction();
   hideWindow(card.window);
   updateFrameTimer();
 }

@@ -1,48 +1,41 @@
 #include <windows.h>
 
-#include "host/desktop/core_codes.h"
 #include "host/windows/app_host.h"
 
-// Pointer and keyboard input. Until the input handling is built, nothing here
-// starts a press, so ending one and closing the editor are all that runs.
+// Pointer and keyboard input: window messages handed to the input logic.
 
 namespace brisvale {
 
-void AppHost::onWorldMouse(HWND, UINT, POINT) {}
-
-void AppHost::onCardMouse(CardWindow&, UINT, POINT) {}
-
-void AppHost::updateHold() { cancelPointer(); }
-
-void AppHost::cancelPointer() {
-  HWND held = captureWindow;
-  heroPressed = false;
-  captureWindow = nullptr;
-  pressedCardItem = 0;
-  pressedDragonId = -1;
-  callEvent(bridge, kEventHoldProgress, 0, 0);
-  if (held != nullptr && GetCapture() == held) ReleaseCapture();
+void AppHost::onWorldMouse(HWND window, UINT message, POINT point) {
+  if (const auto kind = pointerMessageOf(message)) {
+    input.onWorldMouse(inputPort.roleOf(window), *kind, PixelPoint{point.x, point.y});
+  }
 }
 
-void AppHost::cancelInteraction() {
-  holdUntil = 0;
-  cancelPointer();
-  callEvent(bridge, kEventCancel, 0, 0);
+void AppHost::onCardMouse(CardWindow& card, UINT message, POINT point) {
+  if (const auto kind = pointerMessageOf(message)) {
+    input.onCardMouse(card.kind, *kind, PixelPoint{point.x, point.y});
+  }
 }
+
+void AppHost::updateHold() { input.updateHold(); }
+
+void AppHost::cancelPointer() { input.cancelPointer(); }
+
+void AppHost::cancelInteraction() { input.cancelInteraction(); }
 
 void AppHost::setEditorOpen(bool open, bool restoreFocus) {
-  if (open) return;
-  cancelInteraction();
-  callEvent(bridge, kEventEditor, 0, 0);
-  present();
-  if (restoreFocus && focusBeforeEditor != nullptr && IsWindow(focusBeforeEditor)) {
-    SetForegroundWindow(focusBeforeEditor);
-  }
-  focusBeforeEditor = nullptr;
+  input.setEditorOpen(open, restoreFocus);
 }
 
-bool AppHost::onKeyDown(HWND, WPARAM) { return false; }
+bool AppHost::onKeyDown(HWND window, WPARAM key, bool repeat) {
+  return input.onKeyMessage(inputPort.roleOf(window), static_cast<int32_t>(key), repeat);
+}
 
-void AppHost::runCommand(int32_t, POINT) {}
+void AppHost::runCommand(int32_t command, POINT point) {
+  input.runCommand(command, PixelPoint{point.x, point.y});
+}
+
+HWND AppHost::captureWindow() const { return inputPort.windowOf(input.press().captureWindow); }
 
 }  // namespace brisvale

@@ -7,6 +7,7 @@
 
 #include "host/desktop/core_codes.h"
 #include "host/desktop/egg_menu.h"
+#include "host/desktop/host_command.h"
 #include "host/desktop/rename_flow.h"
 #include "host/desktop/tray_callback.h"
 #include "host/windows/app_host.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr UINT kTrayIconId = 1;
 constexpr UINT kTrayRetryMs = 4000;
 constexpr wchar_t kTrayTip[] = L"Brisvale · Vellacre";
-constexpr int32_t kCommandProfileCard = 100;
 constexpr wchar_t kRenameFailed[] = L"无法打开取名窗口。";
 constexpr wchar_t kFileDialogFailed[] = L"无法打开文件选择窗口，请稍后重试。";
 constexpr int kRenameEdit = 111;
@@ -126,7 +126,7 @@ void AppHost::onTrayCallback(WPARAM wParam, LPARAM lParam) {
   if (profileCard.visible()) {
     hideCard(profileCard);
   } else {
-    runCommand(kCommandProfileCard, point);
+    runCommand(static_cast<int32_t>(HostCommand::showProfile), point);
   }
 }
 
@@ -138,8 +138,8 @@ void AppHost::showEggMenu(POINT point) {
   if (HMENU menu = CreatePopupMenu()) {
     for (const MenuItem& item : eggMenuItems(saveStore.readOnly(), queryTrue(kQueryPendingGift),
                                              queryTrue(kQueryCanGiveEgg))) {
-      AppendMenuW(menu, MF_STRING | (item.grayed ? MF_GRAYED : 0), static_cast<UINT_PTR>(item.id),
-                  asWide(item.text).c_str());
+      AppendMenuW(menu, MF_STRING | (item.grayed ? MF_GRAYED : 0),
+                  static_cast<UINT_PTR>(static_cast<int32_t>(item.id)), asWide(item.text).c_str());
     }
     SetForegroundWindow(controllerWindow);
     chosen =

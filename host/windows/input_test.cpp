@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/desktop/core_codes.h"
+#include "host/windows/app_host.h"
+#include "host/windows/box_watchdog.h"
+
+// The running host's input in this process. Posted button messages leave
+// GetAsyncKeyState alone, so the frame loop would end such a press on its
+// next tick: the frame timer is stopped and the test calls the handlers and
+// the tick itself.
+
+namespace brisvale {
+namespace {
+
+constexpr int32_t kQueryHeroX = 11;
+constexpr int32_t kQueryHeroY = 12;
+constexpr int32_t kQueryTool = 17;
+
+void pumpMessages() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+class HostInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(host.createWindows());
+    pumpMessages();
+    host.hideCard(host.profileCard);
+    KillTimer(host.controllerWindow, kFrameTimer);
+    ASSERT_GE(host.query(kQueryHeroId), 0) << "a new world has a hero";
+  }
+  void TearDown() override { host.shutdown(); }
+
+  // The screen point of a logical point.
+  POINT screenOf(double x, double y) const {
+    return POINT{host.workArea.left + static_cast<LONG>(std::lround(x * host.scale)),
+                 host.workArea.bottom - static_cast<LONG>(std::lround(y * host.scale))};
+  }
+  POINT heroPoint(double above) {
+    return screenOf(host.query(kQueryHeroX), host.query(kQueryHeroY) + above);
+  }
+  // Starts a drag of the hero and takes it up by `dx`, `dy` logical units.
+  void dragHero(double dx, double dy) {
+    const POINT press = heroPoint(12);
+    host.onWorldMouse(host.heroWindow, WM_LBUTTONDOWN, press);
+    ASSERT_EQ(GetCapture(), host.heroWindow);
+    ASSERT_TRUE(host.heroPressed());
+    const POINT to{press.x + static_cast<LONG>(dx * host.scale),
+                   press.y - static_cast<LONG>(dy * host.scale)};
+    host.onWorldMouse(host.heroWindow, WM_MOUSEMOVE, to);
+    ASSERT_FALSE(host.heroPressed());
+    ASSERT_TRUE(host.queryTrue(kQueryBusy)) << "the core holds the hero";
+  }
+  LRESULT key(HWND window, WPARAM code, bool repeat) {
+    return SendMessageW(window, WM_KEYDOWN, code, repeat ? (LPARAM{1} << 30) | 1 : 1);
+  }
+
+  BoxWatchdog watchdog;
+  AppHost host{GetModuleHandleW(nullptr)};
+};
+
+TEST_F(HostInput, DraggedHeroMovesInTheWorldAndFallsWhereItWasLetGo) {
+  const double startX = host.query(kQueryHeroX);
+  const double startY = host.query(kQueryHeroY);
+  const double target = startX < 300 ? startX + 200 : startX - 200;
+  dragHero(target - startX, 80);
+  EXPECT_NEAR(host.query(kQueryHeroX), target, 30);
+  EXPECT_GT(host.query(kQueryHeroY), startY + 40) << "the hero is held up in the air";
+  const POINT release = heroPoint(12);
+  host.onWorldMouse(host.heroWindow, WM_LBUTTONUP, release);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(host.captureWindow(), nullptr);
+  EXPECT_FALSE(host.queryTrue(kQueryBusy));
+  const double releasedY = host.query(kQueryHeroY);
+  for (int i = 0; i < 60; ++i) {
+    host.bridge.core().tick(1.0 / 30);
+  }
+  EXPECT_NEAR(host.query(kQueryHeroX), target, 30) << "it fell where it was let go";
+  EXPECT_LT(host.query(kQueryHeroY), releasedY) << "it came down";
+}
+
+TEST_F(HostInput, ClickOnTheHeroSendsNothingAndHoldsTheWorld) {
+  const double x = host.query(kQueryHeroX);
+  const POINT press = heroPoint(12);
+  host.onWorldMouse(host.heroWindow, WM_LBUTTONDOWN, press);
+  EXPECT_GT(host.holdUntil(), steadyNow());
+  host.onWorldMouse(host.heroWindow, WM_LBUTTONUP, POINT{press.x + 1, press.y});
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_FALSE(host.queryTrue(kQueryBusy));
+  EXPECT_EQ(host.query(kQueryHeroX), x);
+}
+
+TEST_F(HostInput, CaptureTakenByAnotherWindowCancelsTheDrag) {
+  dragHero(60, 120);
+  HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  SetCapture(other);
+  EXPECT_EQ(host.captureWindow(), nullptr);
+  EXPECT_FALSE(host.queryTrue(kQueryBusy)) << "the core dropped the hero";
+  ReleaseCapture();
+  DestroyWindow(other);
+  // The tick's synthetic moves no longer reach the hero.
+  host.tick();
+  EXPECT_FALSE(host.queryTrue(kQueryBusy));
+}
+
+TEST_F(HostInput, ATickWithTheButtonUpEndsADrag) {
+  dragHero(40, 120);
+  // The physical button is up: the frame loop ends the press itself.
+  host.tick();
+  EXPECT_EQ(host.captureWindow(), nullptr);
+  EXPECT_FALSE(host.queryTrue(kQueryBusy));
+}
+
+TEST_F(HostInput, RightClickAndKeysDriveTheEditor) {
+  const POINT client{10, 10};
+  SendMessageW(host.heroWindow, WM_RBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+  ASSERT_TRUE(host.queryTrue(kQueryEditing));
+  EXPECT_TRUE(IsWindowVisible(host.toolsWindow));
+  EXPECT_EQ(key(host.toolsWindow, '4', false), 0);
+  EXPECT_EQ(host.query(kQueryTool), 3);
+  // A held Esc acts once: its repeats are dropped and the editor stays.
+  EXPECT_EQ(key(host.toolsWindow, VK_ESCAPE, true), 0);
+  EXPECT_TRUE(host.queryTrue(kQueryEditing));
+  EXPECT_EQ(key(host.toolsWindow, VK_ESCAPE, false), 0);
+  EXPECT_FALSE(host.queryTrue(kQueryEditing));
+  // Another program becoming active closes the editor too.
+  SendMessageW(host.heroWindow, WM_RBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+  ASSERT_TRUE(host.queryTrue(kQueryEditing));
+  SendMessageW(host.toolsWindow, WM_ACTIVATEAPP, FALSE, 0);
+  EXPECT_FALSE(host.queryTrue(kQueryEditing));
+  EXPECT_EQ(host.focusBeforeEditor(), nullptr);
+}
+
+TEST_F(HostInput, PointerInputWhileHiddenIsDropped) {
+  host.setHidden(true);
+  host.onWorldMouse(host.heroWindow, WM_LBUTTONDOWN, heroPoint(12));
+  EXPECT_EQ(GetCapture(), nullptr);
+  SendMessageW(host.heroWindow, WM_RBUTTONUP, 0, 0);
+  EXPECT_FALSE(host.queryTrue(kQueryEditing));
+  host.setHidden(false);
+}
+
+}  // namespace
+}  // namespace brisvale
