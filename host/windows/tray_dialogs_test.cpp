@@ -103,6 +103,12 @@ TEST_F(RunningHost, TheTrayIconIsAddedAndTogglesTheProfileCard) {
   EXPECT_TRUE(host.profileCard.visible()) << "a mouse move does not act";
   SendMessageW(host.controllerWindow, WM_APP_TRAY, 0, click);
   EXPECT_FALSE(host.profileCard.visible());
+  // Hidden, a click brings the grassland back and shows the card at once.
+  host.setHidden(true);
+  SendMessageW(host.controllerWindow, WM_APP_TRAY, 0, click);
+  EXPECT_FALSE(host.hostFlags.hidden);
+  EXPECT_TRUE(host.profileCard.visible());
+  host.hideCard(host.profileCard);
 }
 
 // The rename dialog's template, read back from the resource.
