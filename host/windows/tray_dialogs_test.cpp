@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/desktop/core_codes.h"
@@ -109,6 +110,47 @@ TEST_F(RunningHost, TheTrayIconIsAddedAndTogglesTheProfileCard) {
   EXPECT_FALSE(host.hostFlags.hidden);
   EXPECT_TRUE(host.profileCard.visible());
   host.hideCard(host.profileCard);
+}
+
+// The egg menu's items ("text" or "text grayed") once it is on screen; then
+// closes it with Esc, as a user who chooses nothing would.
+std::vector<std::wstring> readAndCloseMenu() {
+  std::vector<std::wstring> items;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  HWND menuWindow = nullptr;
+  while (std::chrono::steady_clock::now() < end) {
+    menuWindow = FindWindowW(L"#32768", nullptr);
+    if (menuWindow != nullptr && IsWindowVisible(menuWindow)) break;
+    menuWindow = nullptr;
+    Sleep(20);
+  }
+  if (menuWindow == nullptr) return items;
+  auto* menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+  for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+    const bool grayed = (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0;
+    items.push_back(std::wstring(text) + (grayed ? L" grayed" : L""));
+  }
+  PostMessageW(menuWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+  return items;
+}
+
+TEST_F(RunningHost, TheEggMenuClosedWithoutAChoiceRunsNothing) {
+  host.showCard(host.profileCard, POINT{host.workArea.right, host.workArea.bottom}, nullptr);
+  std::vector<std::wstring> items;
+  std::thread reader([&] { items = readAndCloseMenu(); });
+  host.showEggMenu(POINT{host.workArea.left + 100, host.workArea.bottom - 100});
+  reader.join();
+  EXPECT_FALSE(host.profileCard.visible()) << "the menu hides the card";
+  EXPECT_FALSE(host.hostFlags.modal);
+  // A fresh world has no pending give; whether the egg can be given depends
+  // on the world.
+  const std::wstring give =
+      std::wstring(L"赠送龙蛋(&G)…") + (host.queryTrue(kQueryCanGiveEgg) ? L"" : L" grayed");
+  EXPECT_EQ(items, std::vector<std::wstring>{give});
+  pumpMessages();
+  EXPECT_TRUE(watchdog.texts().empty()) << "no command ran";
 }
 
 // The rename dialog's template, read back from the resource.
