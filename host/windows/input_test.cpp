@@ -85,6 +85,19 @@ TEST_F(HostInput, DraggedHeroMovesInTheWorldAndFallsWhereItWasLetGo) {
   EXPECT_LT(host.query(kQueryHeroY), releasedY) << "it came down";
 }
 
+TEST_F(HostInput, PointLeftOfTheWindowStaysLeftOfIt) {
+  dragHero(0, 80);
+  POINT origin{0, 0};
+  ClientToScreen(host.heroWindow, &origin);
+  // 20 pixels left of the window's client area, at the work area's middle height.
+  const LONG clientY = (host.workArea.top + host.workArea.bottom) / 2 - origin.y;
+  const LONG clientX = host.workArea.left - origin.x - 20;
+  SendMessageW(host.heroWindow, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(clientX, clientY));
+  const double worldWidth = host.workArea.width() / host.scale;
+  EXPECT_LT(host.query(kQueryHeroX), worldWidth / 2) << "a negative x is not read as 65,000";
+  host.cancelInteraction();
+}
+
 TEST_F(HostInput, ClickOnTheHeroSendsNothingAndHoldsTheWorld) {
   const double x = host.query(kQueryHeroX);
   const POINT press = heroPoint(12);
@@ -137,6 +150,20 @@ TEST_F(HostInput, RightClickAndKeysDriveTheEditor) {
   SendMessageW(host.toolsWindow, WM_ACTIVATEAPP, FALSE, 0);
   EXPECT_FALSE(host.queryTrue(kQueryEditing));
   EXPECT_EQ(host.focusBeforeEditor(), nullptr);
+}
+
+TEST_F(HostInput, CardPressBesideEveryElementTakesNoCaptureAndEscHidesTheCard) {
+  CardWindow& card = host.profileCard;
+  host.showCard(card, POINT{host.workArea.right, host.workArea.bottom}, nullptr);
+  ASSERT_TRUE(card.visible());
+  SendMessageW(card.window, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+  SendMessageW(card.window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+  EXPECT_EQ(card.hoveredItem, 0);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(host.captureWindow(), nullptr);
+  SendMessageW(card.window, WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(key(card.window, VK_ESCAPE, false), 0);
+  EXPECT_FALSE(card.visible());
 }
 
 TEST_F(HostInput, PointerInputWhileHiddenIsDropped) {
