@@ -45,6 +45,8 @@ else()
   pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
   pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
   pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
+  # SHA-256 of the gift files; Windows takes it from BCrypt.
+  pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
   add_library(Brisvale::cairo ALIAS PkgConfig::CAIRO)
   add_library(Brisvale::pixman ALIAS PkgConfig::PIXMAN)
   add_library(Brisvale::utf8proc ALIAS PkgConfig::UTF8PROC)

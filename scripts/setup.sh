@@ -12,7 +12,7 @@ packages=(
   cmake ninja-build g++ make pkg-config python3
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
   wine wine64 xvfb xauth x11-utils x11-apps netpbm icoutils
-  libcairo2-dev libutf8proc-dev libstb-dev
+  libcairo2-dev libutf8proc-dev libstb-dev nettle-dev
   fonts-noto-cjk fonttools
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   meson dpkg-dev xz-utils patch

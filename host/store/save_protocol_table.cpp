@@ -19,8 +19,30 @@ bool ScriptedCore::start(double, double, std::span<const uint8_t> save, uint64_t
 }
 
 Bytes ScriptedCore::save() {
+  steps.push_back("save");
   if (busy) return {};
   return text(++saves);
+}
+
+int32_t ScriptedCore::event(int32_t code, std::span<const uint8_t> input, Bytes& output) {
+  steps.push_back("event " + std::to_string(code));
+  inputs.emplace_back(input.begin(), input.end());
+  // Like the core, every event replaces OUTPUT; only the prepare step fills it.
+  output.clear();
+  const auto scripted = statuses.find(code);
+  const int32_t status = scripted == statuses.end() ? 1 : scripted->second;
+  if (code == 18 && status == 1) output = giftId;
+  return status;
+}
+
+double ScriptedCore::query(int32_t code, Bytes& output) {
+  output.clear();
+  if (code != 25) {
+    const auto answer = answers.find(code);
+    return answer == answers.end() ? 0 : answer->second;
+  }
+  if (giftPending) output = giftId;
+  return giftPending ? 1 : 0;
 }
 
 Bytes ScriptedCore::text(int n) {

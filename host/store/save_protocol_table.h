@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,11 +14,13 @@
 namespace brisvale::testing {
 
 // A core that accepts save text starting with '{' and hands out numbered
-// save texts, recording every start.
+// save texts, recording every start; its gift steps answer as scripted.
 class ScriptedCore final : public SaveCore {
  public:
   bool start(double width, double height, std::span<const uint8_t> save, uint64_t seed) override;
   Bytes save() override;
+  int32_t event(int32_t code, std::span<const uint8_t> input, Bytes& output) override;
+  double query(int32_t code, Bytes& output) override;
   // The text of the n-th save (from 1).
   static Bytes text(int n);
 
@@ -25,6 +28,15 @@ class ScriptedCore final : public SaveCore {
   bool busy = false;       // refuse to save, as while the hero is dragged
   std::vector<Bytes> starts;
   int saves = 0;
+
+  // Every event and save attempt in order ("event 18", "save"), and the
+  // input of each event.
+  std::vector<std::string> steps;
+  std::vector<Bytes> inputs;
+  std::map<int32_t, int32_t> statuses;  // an event's status; 1 when not set
+  Bytes giftId;                         // OUTPUT of the prepare step and of query 25
+  bool giftPending = false;             // query 25's answer
+  std::map<int32_t, double> answers;    // every other query's answer; 0 when not set
 };
 
 // A disk the cases prepare and inspect around a file system under test.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "host/store/file_system.h"
 #include "host/store/save_core.h"
@@ -28,6 +29,16 @@ class SaveStore {
   // the file untouched, in read-only mode, when the core refuses, when the
   // file changed behind the store's back (then read-only) or on any failure.
   bool save();
+
+  // The gift transactions, each pairing the core's gift steps with saves.
+  // claim: 1 claimed, 2 to 6 the core's outcome, 0 any other failure.
+  int32_t claim(std::span<const uint8_t> id);
+  // give: 1 given into a new file at `target`, 2 to 6 the core's outcome, 0
+  // any other failure (then the egg is still in the world).
+  int32_t give(const Path& target);
+  // Completes an interrupted give into `target`; true when the gift's file is
+  // there and the gift is final.
+  bool recover(const Path& target);
 
   bool readOnly() const { return readOnly_; }
   const Path& folder() const { return folder_; }

@@ -6,6 +6,7 @@
 #include "host/desktop/core_codes.h"
 #include "host/desktop/frame_pacing.h"
 #include "host/desktop/handoff.h"
+#include "host/windows/full_gift_path.h"
 #include "host/windows/resource_ids.h"
 
 namespace brisvale {
@@ -125,7 +126,13 @@ LRESULT AppHost::receiveHandoff(LPARAM lParam) {
   HandoffVerdict verdict =
       readHandoff(hostFlags.modal, !pendingGiftPath.empty(), record ? &*record : nullptr);
   if (verdict.refusal != HandoffRefusal::accepted) return 0;
-  queueGiftPath(std::wstring(verdict.path.begin(), verdict.path.end()));
+  // The sender's path is expanded and checked again here, as the command line is.
+  std::wstring path;
+  if (!verdict.path.empty()) {
+    path = fullGiftPath(std::wstring(verdict.path.begin(), verdict.path.end()));
+    if (path.empty()) return 0;
+  }
+  queueGiftPath(std::move(path));
   return 1;
 }
 

@@ -197,6 +197,15 @@ class AppHost {
   InputMachine input{inputPort};
 };
 
+// What the rename dialog is handed: the hero's id and the host.
+struct RenameRecord {
+  int32_t heroId = -1;
+  AppHost* host = nullptr;
+};
+
+// The rename dialog's procedure; its creation parameter is a RenameRecord.
+INT_PTR CALLBACK renameDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Empties an owning pointer to the host, destroying the host it held.
 void destroyAppHost(std::unique_ptr<AppHost>& host);
 

@@ -11,6 +11,7 @@
 
 #include "host/desktop/handoff.h"
 #include "host/windows/app_host.h"
+#include "host/windows/full_gift_path.h"
 
 namespace brisvale {
 
@@ -21,7 +22,6 @@ constexpr wchar_t kAlreadyRunning[] = L"游戏已打开。请在任务栏通知�
 constexpr int kFindAttempts = 80;
 constexpr DWORD kFindPause = 25;
 constexpr UINT kHandoffTimeout = 3000;
-constexpr DWORD kFullPathUnits = 32768;
 
 std::u16string_view asUtf16(const wchar_t* text) {
   return std::u16string_view(reinterpret_cast<const char16_t*>(text), wcslen(text));
@@ -37,10 +37,7 @@ std::wstring giftPathArgument() {
   for (int i = 0; i < count; ++i) arguments.push_back(asUtf16(argv[i]));
   std::wstring path;
   if (std::optional<std::u16string_view> argument = giftArgument(arguments)) {
-    std::wstring written(argument->begin(), argument->end());
-    std::wstring full(kFullPathUnits, L'\0');
-    DWORD length = GetFullPathNameW(written.c_str(), kFullPathUnits, full.data(), nullptr);
-    if (fullPathUsable(length)) path.assign(full.data(), length);
+    path = fullGiftPath(std::wstring(argument->begin(), argument->end()));
   }
   LocalFree(argv);
   return path;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "host/store/gift_file.h"
 #include "host/windows/app_host.h"
 #include "host/windows/box_watchdog.h"
 
@@ -152,6 +153,33 @@ TEST_F(ProgramTest, ASecondStartHandsOverAndTheFirstKeepsRunning) {
   EXPECT_TRUE(first.running());
   EXPECT_TRUE(watchdog.texts().empty());
   EXPECT_EQ(first.close(), 0u);
+}
+
+TEST_F(ProgramTest, ASecondStartWithAGiftFileHandsItToTheFirst) {
+  Program first;
+  ASSERT_NE(waitForWindow(kViewClass, kSceneTitle, kPatience), nullptr);
+  wchar_t folder[MAX_PATH] = {};
+  ASSERT_GT(GetCurrentDirectoryW(MAX_PATH, folder), 0u);
+  const std::wstring gift = std::wstring(folder) + L"\\handed-over.brisvale";
+  const std::string id = "0F8FAD5B-D9CB-469F-A165-70867728950E";
+  const Bytes image = buildGiftBytes(Bytes(id.begin(), id.end()));
+  writeFile(gift, std::string(image.begin(), image.end()));
+  {
+    Program second(L" \"" + gift + L"\"");
+    EXPECT_EQ(second.exitCode(), 0u);
+  }
+  // The first asks; the watchdog answers No. A world that has an egg already
+  // refuses before asking.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatience);
+  bool asked = false, refused = false;
+  while (!asked && !refused && std::chrono::steady_clock::now() < end) {
+    asked = watchdog.waitForText(L"要把这枚龙蛋带回草原吗？", 100);
+    refused = watchdog.waitForText(L"草原里已经有一枚蛋了。", 0);
+  }
+  EXPECT_TRUE(asked || refused);
+  EXPECT_TRUE(first.running());
+  EXPECT_EQ(first.close(), 0u);
+  DeleteFileW(gift.c_str());
 }
 
 TEST_F(ProgramTest, ASecondStartIsRefusedWhileTheFirstShowsABox) {
