@@ -30,6 +30,8 @@ bool takeMessage(HWND window, UINT kind) {
 class RunningHost : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A fresh writable world: a save left behind could make the store read-only.
+    DeleteFileW(host.saveStore.savePath().c_str());
     ASSERT_TRUE(host.createWindows());
     running = host.frameRate;
   }

@@ -29,6 +29,9 @@ void pumpMessages() {
 class HostInput : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A new world: a save left behind by another test could hold an egg whose
+    // menu a right click on the hero would open instead of the editor.
+    DeleteFileW(host.saveStore.savePath().c_str());
     ASSERT_TRUE(host.createWindows());
     pumpMessages();
     host.hideCard(host.profileCard);
