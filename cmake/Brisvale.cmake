@@ -56,13 +56,18 @@ endif()
 
 include(GoogleTest)
 
-# brisvale_test(NAME source... LIBS lib...): one GoogleTest program, each of
-# its cases a CTest test (run under Wine in the Windows build).
+# brisvale_test(NAME source... LIBS lib... [LOCK resource]): one GoogleTest
+# program, each of its cases a CTest test (run under Wine in the Windows
+# build); cases of programs that hold the same LOCK never run at once.
 function(brisvale_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LOCK" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   brisvale_target(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+  set(properties)
+  if(ARG_LOCK)
+    set(properties PROPERTIES RESOURCE_LOCK ${ARG_LOCK})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${properties})
 endfunction()
