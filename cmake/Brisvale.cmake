@@ -56,17 +56,17 @@ endif()
 
 include(GoogleTest)
 
-# brisvale_test(NAME source... LIBS lib... [LOCK resource]): one GoogleTest
-# program, each of its cases a CTest test (run under Wine in the Windows
-# build); cases of programs that hold the same LOCK never run at once.
+# brisvale_test(NAME source... LIBS lib... [SERIAL]): one GoogleTest program,
+# each of its cases a CTest test (run under Wine in the Windows build); the
+# cases of a SERIAL program run while no other test runs.
 function(brisvale_test name)
-  cmake_parse_arguments(ARG "" "LOCK" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   brisvale_target(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
   set(properties)
-  if(ARG_LOCK)
-    set(properties PROPERTIES RESOURCE_LOCK ${ARG_LOCK})
+  if(ARG_SERIAL)
+    set(properties PROPERTIES RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${properties})
