@@ -5,27 +5,13 @@
 #include "host/desktop/handoff.h"
 #include "host/windows/app_host.h"
 #include "host/windows/box_watchdog.h"
+#include "host/windows/message_pump.h"
 
 // The running host in this process: modes, timer and the messages that Wine
 // never sends on its own (power and session notices), posted by the test.
 
 namespace brisvale {
 namespace {
-
-// Handles what is queued now, without waiting for more.
-void pumpMessages() {
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-// Takes one queued message of this kind for the window; true when there was one.
-bool takeMessage(HWND window, UINT kind) {
-  MSG message{};
-  return PeekMessageW(&message, window, kind, kind, PM_REMOVE) != 0;
-}
 
 class RunningHost : public ::testing::Test {
  protected:

@@ -5,6 +5,7 @@
 #include "host/desktop/core_codes.h"
 #include "host/windows/app_host.h"
 #include "host/windows/box_watchdog.h"
+#include "host/windows/message_pump.h"
 
 // The running host's input in this process. Posted button messages leave
 // GetAsyncKeyState alone, so the frame loop would end such a press on its
@@ -17,14 +18,6 @@ namespace {
 constexpr int32_t kQueryHeroX = 11;
 constexpr int32_t kQueryHeroY = 12;
 constexpr int32_t kQueryTool = 17;
-
-void pumpMessages() {
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
 
 class HostInput : public ::testing::Test {
  protected:

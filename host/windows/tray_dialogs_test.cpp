@@ -13,6 +13,7 @@
 #include "host/desktop/core_codes.h"
 #include "host/windows/app_host.h"
 #include "host/windows/box_watchdog.h"
+#include "host/windows/message_pump.h"
 #include "host/windows/resource_ids.h"
 
 // The tray icon, the rename dialog, dropped files and waiting gift paths on
@@ -20,19 +21,6 @@
 
 namespace brisvale {
 namespace {
-
-void pumpMessages() {
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-bool takeMessage(HWND window, UINT kind) {
-  MSG message{};
-  return PeekMessageW(&message, window, kind, kind, PM_REMOVE) != 0;
-}
 
 std::wstring textOf(HWND window) {
   wchar_t buffer[512] = {};
