@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the running host under Wine against the floor of presenting: a
-# minimal program that presents layered windows of the same sizes at the same
-# rate. Each program reports its own CPU time per second and private memory
+# minimal program that presents layered windows of the sizes the host showed,
+# at the rate it ran. Each program reports its own CPU time per second and private memory
 # (GetProcessMemoryInfo) at the start and the end; this script adds the CPU
 # time of the process and of wineserver as Linux counts it.
 #   scripts/measure-frame-cost.sh [SECONDS]
@@ -41,8 +41,15 @@ measure() {
 }
 
 if [ "${1:-}" = --inside ]; then
-  measure floor present-floor.exe
   measure host-shown host-cost.exe
+  # The host's "shown:" line gives the floor its strip height, rate and windows.
+  shown=$(grep '^shown:' "$WINEPREFIX/cost.txt" || true)
+  height=$(sed -n 's/.* x \([0-9]*\) at .*/\1/p' <<<"$shown")
+  fps=$(sed -n 's/.* at \([0-9.]*\) fps.*/\1/p' <<<"$shown" | awk '{printf "%d", $1 + 0.5}')
+  windows=()
+  awk -F'hero window ' '{split($2, a, " "); exit !(a[1] + 0 >= 50)}' <<<"$shown" && windows+=(hero)
+  awk -F'profile card ' '{split($2, a, " "); exit !(a[1] + 0 >= 50)}' <<<"$shown" && windows+=(card)
+  measure floor present-floor.exe "${height:-144}" "${fps:-20}" "${windows[@]}"
   measure host-hidden host-cost.exe hidden
   measure host-paused host-cost.exe paused
   exit 0

@@ -8,7 +8,9 @@
 namespace brisvale {
 namespace {
 
-constexpr uint64_t kKeepFrames = 240;
+// A group worth replaying recurs every frame; one missing for a few frames
+// has moved or changed, and its pixels would only hold memory.
+constexpr uint64_t kKeepFrames = 8;
 constexpr int64_t kMaxBytes = int64_t{8} << 20;
 
 int64_t bytesOf(const GroupReplayCache::Entry& e) {

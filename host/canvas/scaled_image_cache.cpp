@@ -9,9 +9,11 @@
 namespace brisvale {
 namespace {
 
-// Entries older than this many frames are dropped: the core's images live for
-// the whole game, so one missing that long is gone.
-constexpr uint64_t kKeepFrames = 240;
+// Entries not drawn for this many frames are dropped. Enlarging an image
+// again costs little beside holding copies of images no longer shown (a
+// repainted terrain strip, a sprite cache emptied): those would fill the
+// bound and keep a long-running process large.
+constexpr uint64_t kKeepFrames = 8;
 // A bound on one enlarged image, in pixels (a full-width terrain strip at 4x
 // stays well under it).
 constexpr int64_t kMaxScaledPixels = int64_t{1} << 20;

@@ -58,13 +58,13 @@ TEST(ScaledImageCache, ImagesNotDrawnForAWhileAreDropped) {
 }
 
 // Images at ever new addresses (as a copy of the calls would give) never
-// hold more than the bound: the least recently drawn go.
+// hold more than the bound, even within one frame: the least recently drawn
+// go.
 TEST(ScaledImageCache, ManyImagesStayWithinTheBound) {
   std::vector<std::vector<uint8_t>> images(40, std::vector<uint8_t>(256 * 256 * 4, 0x40));
   ScaledImageCache cache;
   for (const auto& image : images) {
     cache.scaled({image.data(), 256, 256, false, 2, 2});  // 1.25 MiB with its copy
-    cache.endFrame();
   }
   EXPECT_LT(cache.size(), 40u);
   EXPECT_GT(cache.size(), 10u);

@@ -48,17 +48,39 @@ void DibSurface::release() {
   dc_ = nullptr;
   bitmap_ = nullptr;
   oldObject_ = nullptr;
+  presented_.forget();
   setBuffer(nullptr, 0, 0);
 }
 
-bool DibSurface::present(HWND window, int32_t x, int32_t y) const {
+bool DibSurface::present(HWND window, int32_t x, int32_t y) {
   if (dc_ == nullptr) return false;
+  // A hidden window need not have kept what it showed.
+  if (!IsWindowVisible(window)) presented_.forget();
+  const PresentedPixels::Target target{reinterpret_cast<uintptr_t>(window), x, y, width(),
+                                       height()};
+  const RunRect box = presented_.unshown(target, pixels());
+  if (box.right <= box.left || box.bottom <= box.top) return true;
+  const bool whole = box == RunRect{0, 0, width(), height()};
   POINT destination{x, y};
   SIZE size{width(), height()};
   POINT source{0, 0};
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  return UpdateLayeredWindow(window, nullptr, &destination, &size, dc_, &source, 0, &blend,
-                             ULW_ALPHA) != FALSE;
+  RECT dirty{box.left, box.top, box.right, box.bottom};
+  UPDATELAYEREDWINDOWINFO info{};
+  info.cbSize = sizeof info;
+  info.pptDst = &destination;
+  info.psize = &size;
+  info.hdcSrc = dc_;
+  info.pptSrc = &source;
+  info.pblend = &blend;
+  info.dwFlags = ULW_ALPHA;
+  info.prcDirty = whole ? nullptr : &dirty;
+  if (!UpdateLayeredWindowIndirect(window, &info)) {
+    presented_.forget();
+    return false;
+  }
+  presented_.shown(target, pixels(), box);
+  return true;
 }
 
 bool HitSurface::presentWithRegion(HWND window, int32_t originX, int32_t originY) {

@@ -6,6 +6,7 @@
 
 #include "host/canvas/mask_region.h"
 #include "host/canvas/pixel_surface.h"
+#include "host/canvas/presented_pixels.h"
 
 namespace brisvale {
 
@@ -27,7 +28,10 @@ class DibSurface : public PixelSurface {
   void release();
   // Shows the whole surface with per-pixel alpha in a layered window, its
   // top-left corner at screen point (x, y). False when the system refused.
-  bool present(HWND window, int32_t x, int32_t y) const;
+  // A shown window keeps its pixels, so only the box that changed since the
+  // last present to the same window, place and size is sent, and nothing
+  // when no pixel changed.
+  bool present(HWND window, int32_t x, int32_t y);
 
   HDC dc() const { return dc_; }
 
@@ -35,6 +39,7 @@ class DibSurface : public PixelSurface {
   HDC dc_ = nullptr;
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ oldObject_ = nullptr;
+  PresentedPixels presented_;
 };
 
 // A surface that holds a hit mask, shown with a window region cut to the

@@ -82,6 +82,59 @@ TEST(DibSurface, PresentsOnALayeredWindowOnly) {
   EXPECT_FALSE(surface.present(plain.get(), 0, 0));
 }
 
+// The screen's colour at (x, y) once it is `expected`, polled because the
+// window system shows a present a little later; the last colour read if it
+// never turns.
+COLORREF screenColourOnceItIs(int x, int y, COLORREF expected) {
+  COLORREF colour = CLR_INVALID;
+  for (int attempt = 0; attempt < 100 && colour != expected; ++attempt) {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    HDC screen = GetDC(nullptr);
+    colour = GetPixel(screen, x, y);
+    ReleaseDC(nullptr, screen);
+    if (colour != expected) Sleep(20);
+  }
+  return colour;
+}
+
+// A shown window gets only the pixels that changed; whatever it was sent, the
+// screen shows the whole surface as it is now.
+TEST(DibSurface, AShownWindowShowsTheWholeSurfaceAfterEveryPresent) {
+  constexpr uint32_t kRed = 0xFFFF0000u, kBlue = 0xFF0000FFu;
+  constexpr COLORREF kScreenRed = RGB(255, 0, 0), kScreenBlue = RGB(0, 0, 255);
+  constexpr int kX = 100, kY = 120;
+  LayeredWindow layered;
+  ASSERT_NE(layered.get(), nullptr);
+  DibSurface surface;
+  ASSERT_TRUE(surface.resize(40, 20));
+  surface.fill(kRed);
+  ASSERT_TRUE(surface.present(layered.get(), kX, kY));
+  ShowWindow(layered.get(), SW_SHOWNOACTIVATE);
+  EXPECT_EQ(screenColourOnceItIs(kX + 30, kY + 10, kScreenRed), kScreenRed);
+
+  // A small box turns blue: the rest stays red.
+  for (int y = 2; y < 5; ++y)
+    for (int x = 3; x < 7; ++x) surface.pixels()[y * 40 + x] = kBlue;
+  ASSERT_TRUE(surface.present(layered.get(), kX, kY));
+  EXPECT_EQ(screenColourOnceItIs(kX + 5, kY + 3, kScreenBlue), kScreenBlue);
+  EXPECT_EQ(screenColourOnceItIs(kX + 30, kY + 10, kScreenRed), kScreenRed);
+  // Nothing changed: still true, still the same picture.
+  ASSERT_TRUE(surface.present(layered.get(), kX, kY));
+  EXPECT_EQ(screenColourOnceItIs(kX + 5, kY + 3, kScreenBlue), kScreenBlue);
+
+  // Moved, and hidden and shown again: the whole surface arrives.
+  surface.fill(kRed);
+  ASSERT_TRUE(surface.present(layered.get(), kX + 50, kY));
+  EXPECT_EQ(screenColourOnceItIs(kX + 55, kY + 3, kScreenRed), kScreenRed);
+  ShowWindow(layered.get(), SW_HIDE);
+  surface.pixels()[10 * 40 + 20] = kBlue;
+  ASSERT_TRUE(surface.present(layered.get(), kX + 50, kY));
+  ShowWindow(layered.get(), SW_SHOWNOACTIVATE);
+  EXPECT_EQ(screenColourOnceItIs(kX + 70, kY + 10, kScreenBlue), kScreenBlue);
+  EXPECT_EQ(screenColourOnceItIs(kX + 55, kY + 3, kScreenRed), kScreenRed);
+}
+
 TEST(HitSurface, GivesTheWindowTheRegionOfItsMaskPixels) {
   LayeredWindow window;
   ASSERT_NE(window.get(), nullptr);

@@ -1,8 +1,10 @@
 // The floor of presenting under Wine: a minimal program that shows layered
-// windows of the scene strip's and the profile card's sizes at 20 frames a
-// second, clearing and presenting both each frame and doing nothing else.
-// Reports its cost like host-cost.exe.
-//   present-floor.exe SECONDS
+// windows of the sizes the host shows (the scene strip, and with "hero" the
+// hero's hit window, with "card" the profile card) at the host's frame rate,
+// clearing and presenting each whole window every frame and doing nothing
+// else. Reports its cost like host-cost.exe, which prints the height and rate
+// to give it.
+//   present-floor.exe SECONDS [HEIGHT FPS [hero] [card]]
 #include <windows.h>
 
 #include <cstdlib>
@@ -21,7 +23,8 @@ struct Layer {
   POINT at{};
 };
 
-Layer gLayers[2];
+Layer gLayers[3];
+int gLayerCount = 0;
 
 bool makeLayer(Layer& layer, HINSTANCE instance, int x, int y, int width, int height) {
   layer.window = CreateWindowExW(
@@ -56,7 +59,7 @@ void presentLayer(Layer& layer) {
 
 LRESULT CALLBACK floorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TIMER) {
-    for (Layer& layer : gLayers) presentLayer(layer);
+    for (int i = 0; i < gLayerCount; ++i) presentLayer(gLayers[i]);
     return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
@@ -73,14 +76,26 @@ int main(int argc, char** argv) {
   windowClass.hInstance = instance;
   windowClass.lpszClassName = L"Brisvale.Floor";
   if (RegisterClassExW(&windowClass) == 0) return 1;
+  const int height = argc > 2 ? std::atoi(argv[2]) : 144;
+  const int fps = argc > 3 ? std::atoi(argv[3]) : 20;
+  bool hero = false, card = false;
+  for (int i = 4; i < argc; ++i) {
+    hero = hero || std::strcmp(argv[i], "hero") == 0;
+    card = card || std::strcmp(argv[i], "card") == 0;
+  }
+  if (height < 1 || fps < 1 || fps > 1000) return 2;
   RECT work{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   const int width = work.right - work.left;
-  if (!makeLayer(gLayers[0], instance, work.left, work.bottom - 144, width, 144) ||
-      !makeLayer(gLayers[1], instance, work.right - 323, work.bottom - 193, 318, 184)) {
+  if (!makeLayer(gLayers[gLayerCount++], instance, work.left, work.bottom - height, width, height))
     return 1;
-  }
-  SetTimer(gLayers[0].window, 1, 50, nullptr);
+  if (hero && !makeLayer(gLayers[gLayerCount++], instance, work.left + width / 2,
+                         work.bottom - 170, 200, 170))
+    return 1;
+  if (card && !makeLayer(gLayers[gLayerCount++], instance, work.right - 323, work.bottom - 193,
+                         318, 184))
+    return 1;
+  SetTimer(gLayers[0].window, 1, static_cast<UINT>(1000 / fps), nullptr);
   brisvale::runMessageLoopFor(2000);
   const brisvale::ProcessSample start = brisvale::sampleThisProcess();
   brisvale::runMessageLoopFor(static_cast<DWORD>(std::atoi(argv[1])) * 1000);
