@@ -89,7 +89,10 @@ int main(int argc, char** argv) {
   }
   runMessageLoopFor(2000);  // let the start settle
   gHost = &host;
-  const UINT_PTR sampler = SetTimer(nullptr, 0, 100, sampleShown);
+  // Hidden or paused the host shows nothing, and the sampler's own wake-ups
+  // would be most of what is measured.
+  const bool showing = argc <= 2;
+  const UINT_PTR sampler = showing ? SetTimer(nullptr, 0, 100, sampleShown) : 0;
   const ProcessSample start = sampleThisProcess();
   ProcessSample last = start;
   for (DWORD done = 0; done < seconds;) {
@@ -100,7 +103,7 @@ int main(int argc, char** argv) {
     if (done < seconds) printCost(last, now);
     last = now;
   }
-  KillTimer(nullptr, sampler);
+  if (sampler != 0) KillTimer(nullptr, sampler);
   gHost = nullptr;
   printCost(start, last);
   if (gShown.samples > 0) {
