@@ -45,7 +45,7 @@ if [ "${1:-}" = --inside ]; then
   # The host's "shown:" line gives the floor its strip height, rate and windows.
   shown=$(grep '^shown:' "$WINEPREFIX/cost.txt" || true)
   height=$(sed -n 's/.* x \([0-9]*\) at .*/\1/p' <<<"$shown")
-  fps=$(sed -n 's/.* at \([0-9.]*\) fps.*/\1/p' <<<"$shown" | awk '{printf "%d", $1 + 0.5}')
+  fps=$(sed -n 's/.* at \([0-9.]*\) fps.*/\1/p' <<<"$shown" | awk '{f = int($1 + 0.5); printf "%d", f < 1 ? 1 : f}')
   windows=()
   awk -F'hero window ' '{split($2, a, " "); exit !(a[1] + 0 >= 50)}' <<<"$shown" && windows+=(hero)
   awk -F'profile card ' '{split($2, a, " "); exit !(a[1] + 0 >= 50)}' <<<"$shown" && windows+=(card)

@@ -54,10 +54,16 @@ void DibSurface::release() {
 
 bool DibSurface::present(HWND window, int32_t x, int32_t y) {
   if (dc_ == nullptr) return false;
-  // A hidden window need not have kept what it showed.
-  if (!IsWindowVisible(window)) presented_.forget();
   const PresentedPixels::Target target{reinterpret_cast<uintptr_t>(window), x, y, width(),
                                        height()};
+  // A hidden window need not have kept what it showed, and one moved or
+  // resized by someone else must be put back.
+  RECT placed{};
+  if (!IsWindowVisible(window) || !GetWindowRect(window, &placed) || placed.left != x ||
+      placed.top != y || placed.right - placed.left != width() ||
+      placed.bottom - placed.top != height()) {
+    presented_.forget();
+  }
   const RunRect box = presented_.unshown(target, pixels());
   if (box.right <= box.left || box.bottom <= box.top) return true;
   const bool whole = box == RunRect{0, 0, width(), height()};
@@ -75,10 +81,17 @@ bool DibSurface::present(HWND window, int32_t x, int32_t y) {
   info.pblend = &blend;
   info.dwFlags = ULW_ALPHA;
   info.prcDirty = whole ? nullptr : &dirty;
-  if (!UpdateLayeredWindowIndirect(window, &info)) {
+  bool sent = UpdateLayeredWindowIndirect(window, &info) != FALSE;
+  if (!sent && !whole) {
+    // Refused in part (the window is not what was last presented): send it all.
+    info.prcDirty = nullptr;
+    sent = UpdateLayeredWindowIndirect(window, &info) != FALSE;
+  }
+  if (!sent) {
     presented_.forget();
     return false;
   }
+  // Outside the box the window already showed these pixels, however much was sent.
   presented_.shown(target, pixels(), box);
   return true;
 }

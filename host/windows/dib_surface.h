@@ -30,7 +30,8 @@ class DibSurface : public PixelSurface {
   // top-left corner at screen point (x, y). False when the system refused.
   // A shown window keeps its pixels, so only the box that changed since the
   // last present to the same window, place and size is sent, and nothing
-  // when no pixel changed.
+  // when no pixel changed. Present before showing a hidden window: a present
+  // to a hidden window sends everything.
   bool present(HWND window, int32_t x, int32_t y);
 
   HDC dc() const { return dc_; }

@@ -122,6 +122,14 @@ TEST(DibSurface, AShownWindowShowsTheWholeSurfaceAfterEveryPresent) {
   // Nothing changed: still true, still the same picture.
   ASSERT_TRUE(surface.present(layered.get(), kX, kY));
   EXPECT_EQ(screenColourOnceItIs(kX + 5, kY + 3, kScreenBlue), kScreenBlue);
+  // Moved by someone else: the next present puts it back, even unchanged.
+  SetWindowPos(layered.get(), nullptr, kX + 300, kY, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(surface.present(layered.get(), kX, kY));
+  RECT placed{};
+  GetWindowRect(layered.get(), &placed);
+  EXPECT_EQ(placed.left, kX);
+  EXPECT_EQ(screenColourOnceItIs(kX + 5, kY + 3, kScreenBlue), kScreenBlue);
 
   // Moved, and hidden and shown again: the whole surface arrives.
   surface.fill(kRed);

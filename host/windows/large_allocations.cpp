@@ -41,10 +41,13 @@ void* allocate(std::size_t bytes) {
 void release(void* p) noexcept {
   if (p == nullptr) return;
   void* block = static_cast<char*>(p) - kHeader;
-  if (*static_cast<std::uintptr_t*>(block) == kFromPages) {
+  const std::uintptr_t from = *static_cast<std::uintptr_t*>(block);
+  if (from == kFromPages) {
     VirtualFree(block, 0, MEM_RELEASE);
-  } else {
+  } else if (from == kFromHeap) {
     std::free(block);
+  } else {
+    std::abort();  // not ours, or overwritten: freeing it would corrupt the heap
   }
 }
 
