@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -39,6 +41,14 @@ class HostEnv final : public Host {
   bool writeDiagnostic(int32_t stream, std::string_view text) override;
 };
 
+// What the renderer keeps from one frame of a view (the scene or a card) to
+// the next. Each view has its own: frames of one would age the other's
+// entries and break the run of frames in which a group must recur.
+struct ViewCaches {
+  ScaledImageCache images;
+  GroupReplayCache groups;
+};
+
 // The one place the host holds the game core: the instance, its HostEnv and
 // the egg-mask and image caches. Construction binds and initialises the core (once per
 // object); destruction frees the core first, then the buffers.
@@ -52,15 +62,18 @@ class CoreBridge {
   CoreInstance& core() { return *instance_; }
   HostEnv& env() { return env_; }
   Bytes& eggMaskCache() { return eggMaskCache_; }
-  ScaledImageCache& imageCache() { return imageCache_; }
-  GroupReplayCache& groupCache() { return groupCache_; }
+  // The caches of the view that `render` draws as `layer` (0 to 3; others
+  // count as the nearest).
+  ViewCaches& viewCaches(int32_t layer) {
+    return viewCaches_[static_cast<size_t>(std::clamp(layer, 0, kViews - 1))];
+  }
 
  private:
   std::unique_ptr<CoreInstance> instance_;
   HostEnv env_;
   Bytes eggMaskCache_;
-  ScaledImageCache imageCache_;
-  GroupReplayCache groupCache_;
+  static constexpr int32_t kViews = 4;
+  std::array<ViewCaches, kViews> viewCaches_;
 };
 
 // Runs start with a copy of the save bytes in INPUT (empty for a new world),

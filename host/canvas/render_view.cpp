@@ -23,7 +23,8 @@ void renderView(CoreBridge& bridge, PixelSurface& surface, double scale, int32_t
   CoreInstance& core = bridge.core();
   HostEnv& env = bridge.env();
   {
-    FrameRenderer renderer(surface, scale, heroMask, &bridge.imageCache(), &bridge.groupCache());
+    ViewCaches& caches = bridge.viewCaches(layer);
+    FrameRenderer renderer(surface, scale, heroMask, &caches.images, &caches.groups);
     env.renderer = &renderer;
     core.render(layer, surface.width() / scale, surface.height() / scale, flags);
     env.renderer = nullptr;

@@ -61,3 +61,29 @@ TEST(RenderView, TheSceneGivesAHeroMaskOverTheHero) {
 
 }  // namespace
 }  // namespace brisvale
+
+namespace brisvale {
+namespace {
+
+// The scene and a card drawn in turn, as while the profile card is up: each
+// view still finds its groups recurring frame after frame, so both replay.
+TEST(RenderView, EachViewKeepsItsOwnCaches) {
+  CoreBridge bridge;
+  ASSERT_TRUE(callStart(bridge, 900, 600, {}, 5));
+  for (int i = 0; i < 300; ++i) bridge.core().tick(0.1);
+  HeapSurface scene(900, toInt32(bridge.core().query(3))), card(318, 184), hero, egg;
+  for (int frame = 0; frame < 6; ++frame) {
+    scene.fill(0);
+    renderView(bridge, scene, 1, 0, 0, &hero, &egg);
+    card.fill(0);
+    renderView(bridge, card, 1, 1, 0, nullptr, nullptr);
+  }
+  EXPECT_GT(bridge.viewCaches(0).groups.hits, 0);
+  EXPECT_GT(bridge.viewCaches(1).groups.hits, 0);
+  EXPECT_EQ(bridge.viewCaches(2).groups.hits, 0);
+  EXPECT_EQ(&bridge.viewCaches(-1), &bridge.viewCaches(0));
+  EXPECT_EQ(&bridge.viewCaches(9), &bridge.viewCaches(3));
+}
+
+}  // namespace
+}  // namespace brisvale
