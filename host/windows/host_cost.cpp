@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/windows/app_host.h"
 #include "host/canvas/render_view.h"
+#include "host/windows/app_host.h"
 #include "host/windows/process_sample.h"
 
 namespace {
