@@ -5,9 +5,16 @@ if(BRISVALE_WERROR)
   list(APPEND BRISVALE_WARNINGS -Werror)
 endif()
 
-# Applies the project's warning flags to one of our own targets.
+# std::sqrt must be the correctly rounded instruction in every build. The
+# Windows C library's sqrt runs on the x87 unit, which Wine leaves at 64-bit
+# precision, so its results are rounded twice and differ from the native
+# build's; without errno to set, GCC always emits the instruction.
+set(BRISVALE_FLOAT_OPTIONS -fno-math-errno)
+
+# Applies the project's warning and floating-point flags to one of our own
+# targets.
 function(brisvale_target target)
-  target_compile_options(${target} PRIVATE ${BRISVALE_WARNINGS})
+  target_compile_options(${target} PRIVATE ${BRISVALE_WARNINGS} ${BRISVALE_FLOAT_OPTIONS})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 

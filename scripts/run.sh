@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds Brisvale.exe and starts it under Wine: on your
 # display when there is one, else in a virtual X server (stop it with Ctrl+C).
-# The game keeps its save in the Wine prefix (WINEPREFIX, or ~/.wine).
+# The game keeps its save in the Wine prefix (WINEPREFIX, or ~/.wine), which
+# is set up to show Chinese text.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,6 +12,7 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows --target Brisvale
 
 export WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="mscoree,mshtml="
+"$root/scripts/wine-fonts.sh"
 exe="$root/build/windows/host/windows/Brisvale.exe"
 if [ -n "${DISPLAY:-}" ]; then
   exec wine "$exe" "$@"

@@ -26,13 +26,8 @@ step "fuzz: start"
 step "build and test: windows (under Wine)"
 cmake --preset windows >/dev/null
 cmake --build --preset windows
-WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/brisvale-wine.XXXXXX")"
-export WINEPREFIX WINEDEBUG=-all
-cleanup() { wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"; }
-trap cleanup EXIT
 # Make the prefix first: test discovery in a half-made prefix can fail.
-wineboot -i >/dev/null 2>&1
-wineserver -w
+. "$root/scripts/wine-prefix.sh"
 xvfb-run -a ctest --preset windows
 
 step "save texts: native and Windows builds agree"

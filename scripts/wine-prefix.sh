@@ -1,9 +1,10 @@
 # Sourced by the scripts that run the program under Wine: makes a throwaway
-# Wine prefix for this run, exports the Wine settings and removes the prefix
-# (ending its wineserver) when the script exits.
+# Wine prefix for this run that shows Chinese text, exports the Wine settings
+# and removes the prefix (ending its wineserver) when the script exits.
 WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/brisvale-wine.XXXXXX")"
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup_wine_prefix() { wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"; }
 trap cleanup_wine_prefix EXIT
 wineboot -i >/dev/null 2>&1
 wineserver -w
+"$(dirname "${BASH_SOURCE[0]}")/wine-fonts.sh"

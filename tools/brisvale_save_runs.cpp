@@ -95,11 +95,54 @@ bool writeMathProbe(const std::string& path) {
     const double dy = (draws.nextUniform() - 0.5) * 2000;
     const double ratio = draws.nextUniform() * 5;
     const double square = draws.nextUniform() * 6000;
+    const double age = draws.nextUniform() * 150;  // a tuft's
     out << "hypot " << bits(dx) << ' ' << bits(dy) << ' ' << bits(brisvale::hypotOf(dx, dy)) << '\n'
         << "pow " << bits(ratio) << ' ' << bits(brisvale::powSevenQuarters(ratio)) << '\n'
         << "sqrt " << bits(square) << ' ' << bits(std::sqrt(square)) << '\n';
+    for (const double k : {3, 4, 5})
+      out << "sin " << bits(k * age) << ' ' << bits(brisvale::sinOf(k * age)) << '\n';
   }
   return static_cast<bool>(out.flush());
+}
+
+// Saves the bridge's world into the file; says why on failure.
+bool writeSave(brisvale::CoreBridge& bridge, const std::string& path) {
+  const brisvale::Bytes text = brisvale::callSave(bridge);
+  if (text.empty()) {
+    std::fprintf(stderr, "brisvale-save-runs: %s: the core did not save\n", path.c_str());
+    return false;
+  }
+  if (!writeFile(path, std::string_view(reinterpret_cast<const char*>(text.data()), text.size()))) {
+    std::fprintf(stderr, "brisvale-save-runs: cannot write %s\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+// A sheep hero beside a nest (the valid full world): the tufts it sheds drift
+// into the nest on paths bent by sines. Fails when no tuft reaches the nest,
+// since the run would then not cover that path.
+bool writeTuftRun(const std::string& path) {
+  using namespace brisvale;
+  const std::string text = writeSaveText({validFixtureWorld(), 2, true, fixtureOutgoing()}).value();
+  CoreBridge bridge;
+  if (!callStart(bridge, 1920, 1040, {reinterpret_cast<const uint8_t*>(text.data()), text.size()},
+                 1)) {
+    std::fprintf(stderr, "brisvale-save-runs: start refused the full world\n");
+    return false;
+  }
+  World& world = bridge.core().controller()->w;
+  int32_t tucked = 0;
+  for (int i = 0; i < 60 * 120 && world.brood && world.brood->nest; ++i) {
+    const int32_t before = world.brood->nest->wool;
+    world.step(1.0 / 60);
+    if (world.brood && world.brood->nest && world.brood->nest->wool > before) ++tucked;
+  }
+  if (tucked == 0) {
+    std::fprintf(stderr, "brisvale-save-runs: no tuft reached the nest\n");
+    return false;
+  }
+  return writeSave(bridge, path);
 }
 
 }  // namespace
@@ -151,22 +194,12 @@ int main(int argc, char** argv) {
     for (const double checkpoint : {std::min(2.0, minutes), minutes}) {
       runWorld(world, (checkpoint - ran) * 60);
       ran = checkpoint;
-      const Bytes text = callSave(bridge);
-      if (text.empty()) {
-        std::fprintf(stderr, "brisvale-save-runs: seed %llu did not save\n",
-                     static_cast<unsigned long long>(seed));
-        return 1;
-      }
       char name[64];
       std::snprintf(name, sizeof name, "/seed-%llu-%gmin.json",
                     static_cast<unsigned long long>(seed), checkpoint);
-      const std::string path = folder + name;
-      if (!writeFile(path,
-                     std::string_view(reinterpret_cast<const char*>(text.data()), text.size()))) {
-        std::fprintf(stderr, "brisvale-save-runs: cannot write %s\n", path.c_str());
-        return 1;
-      }
+      if (!writeSave(bridge, folder + name)) return 1;
     }
   }
+  if (!writeTuftRun(folder + "/tufts-into-nest.json")) return 1;
   return 0;
 }

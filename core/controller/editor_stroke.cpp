@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/controller/editor.h"
+#include "core/support/portable_math.h"
 
 namespace brisvale {
 
@@ -82,7 +83,7 @@ std::optional<Stroke> Editor::stroke(double x0, double y0, double x1, double y1,
       break;
     case Brush::drop: {
       // The press is the stone's centre and the drag its radius.
-      const double d = std::hypot(x1 - x0, y1 - y0);
+      const double d = hypotOf(x1 - x0, y1 - y0);
       s.r = d >= lowestLedge ? lowestLedge : std::round(std::max(d, smallestStone));
       s.x = std::max(std::min(x0, width - s.r), s.r);
       s.y = std::max(std::min(y0, w.height - s.r), s.r + groundY);
@@ -94,7 +95,7 @@ std::optional<Stroke> Editor::stroke(double x0, double y0, double x1, double y1,
       // The last stone added wins over older stones and over every ledge.
       for (auto it = w.stones.rbegin(); it != w.stones.rend(); ++it) {
         const Stone& stone = **it;
-        if (std::hypot(stone.x - x0, stone.y - y0) < stone.r) {
+        if (hypotOf(stone.x - x0, stone.y - y0) < stone.r) {
           s.r = stone.r;
           s.x = stone.x;
           s.y = stone.y;

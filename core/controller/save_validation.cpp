@@ -39,7 +39,8 @@ bool worldCountersFit(const Save& save, const World& w) {
          within(w.count, 0, mostCounted) && within(w.meals, 0, mostCounted) &&
          within(w.kills, 0, mostCounted) && within(w.migrations, 0, mostCounted) &&
          within(w.departed, 0, mostCounted) && within(w.growthMeals.value_or(0), 0, mostCounted) &&
-         (!w.lineage || w.lineage->size() <= 120) && within(w.now, 0.0, 1e8);
+         (!w.lineage || (!w.lineage->empty() && w.lineage->size() <= 120)) &&
+         within(w.now, 0.0, 1e8);
 }
 
 bool worldShapeFits(const Save& save, const World& w) {

@@ -79,6 +79,8 @@ TEST(SaveValidation, EveryBoundOnBothSides) {
       {"departed 100000000", false, true, [](Save&, World& w) { w.departed = 100'000'000; }},
       {"no growthMeals", false, true, [](Save&, World& w) { w.growthMeals.reset(); }},
       {"growthMeals -1", false, false, [](Save&, World& w) { w.growthMeals = -1; }},
+      {"empty lineage", false, false, [](Save&, World& w) { w.lineage.emplace(); }},
+      {"lineage of one byte", false, true, [](Save&, World& w) { w.lineage = repeated("a", 1); }},
       {"lineage of 40 three-byte characters", false, true,
        [](Save&, World& w) { w.lineage = repeated("龙", 40); }},
       {"lineage of 41 three-byte characters", false, false,

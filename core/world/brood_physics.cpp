@@ -119,7 +119,8 @@ void World::stepBroodPhysics(double dt) {
   if (b.fallingNest) {
     Nest& nest = b.fallingNest->nest;
     const double floorY = support(nest.x, nest.y).y;
-    nest.y = fallenY(nest.y, b.fallingNest->vy, dt);
+    // The whole step's fall is one term, as the egg's is not: it rounds apart.
+    nest.y += b.fallingNest->vy * dt - bodyGravity / 2 * dt * dt;
     if (nest.y > floorY) {
       b.fallingNest->vy -= bodyGravity * dt;
     } else {

@@ -144,6 +144,18 @@ TEST(BroodSettling, DropEggSparesTheHeldEggAndSendsOnlyADragon) {
   }
 }
 
+// The step's fall is added to y at once: y + (vy dt - 485 dt^2) is one bit
+// away from (y + vy dt) - 485 dt^2 here.
+TEST(BroodPhysics, FallingNestAddsTheStepsFallAtOnce) {
+  World world = broodWorld({{1000, 1600, 200, false}});
+  world.brood->fallingNest =
+      Brood::NestFall{Nest{1300, 335.79861111111143, 2, 3, 1}, -404.1666666666668};
+  world.stepBroodPhysics(1.0 / 60);
+  ASSERT_TRUE(world.brood->fallingNest);
+  EXPECT_EQ(world.brood->fallingNest->nest.y, 328.92777777777809);
+  EXPECT_EQ(world.brood->fallingNest->vy, -404.1666666666668 - 970.0 / 60);
+}
+
 TEST(BroodPhysics, FallingNestBreaksApartOnTheLedgeBelow) {
   World world = broodWorld({{1100, 1500, 420}, {1000, 1600, 200, false}});
   world.brood->fallingNest = Brood::NestFall{Nest{1300, 420, 2, 3, 1}, 0};

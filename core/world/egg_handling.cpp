@@ -2,6 +2,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/support/portable_math.h"
 #include "core/world/world.h"
 
 namespace brisvale {
@@ -94,7 +95,7 @@ bool World::hitEgg(double x, double y) const {
   if (!(std::abs(dx) < 24 && dy >= 0 && dy <= eggTop)) return false;
   const double w = dy < 21 ? eggHalfWidth : eggHalfWidth - 0.11 * (dy - 21);
   const double h = dy < eggMiddle ? eggMiddle : eggTop - eggMiddle;
-  return std::hypot(dx / w, (dy - eggMiddle) / h) <= 1;
+  return hypotOf(dx / w, (dy - eggMiddle) / h) <= 1;
 }
 
 bool World::grabEgg() {

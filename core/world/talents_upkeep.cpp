@@ -125,16 +125,16 @@ void World::stepTalents(double dt) {
       const double k0 = std::min(std::max(0.78 * d, 105.0) * dt / d, 1.0);
       const double k1 = std::min(d / 80, 1.0);
       tuft.x += (nest->x - tuft.x) * k0;
-      tuft.y += (goalY - tuft.y) * k0 + (16 * std::sin(3 * age) + 24) * k1 * dt;
+      tuft.y += (goalY - tuft.y) * k0 + (16 * sinOf(3 * age) + 24) * k1 * dt;
       tuft.tucked = false;
       continue;
     }
     const double rest = support(tuft.x, tuft.y).y + 5.5;
     if (tuft.y > rest) {
-      tuft.x += (13 * std::sin(4 * age) + tuft.drift) * dt;
+      tuft.x += (13 * sinOf(4 * age) + tuft.drift) * dt;
       tuft.x = std::max(10.0, std::min(tuft.x, width - 10));
       // A shed tuft first rises, then sways down.
-      const double v = age < 0.32 ? 30 : 4 * std::sin(5 * age) - 23;
+      const double v = age < 0.32 ? 30 : 4 * sinOf(5 * age) - 23;
       tuft.y = std::max(rest, tuft.y + v * dt);
     }
     tuft.tucked = tuft.y <= rest + 0.01;

@@ -24,8 +24,11 @@ bool isDeviceName(std::u16string_view name) {
   for (std::u16string_view device : plain) {
     if (stem == device) return true;
   }
-  return stem.size() == 4 && (stem.starts_with(u"com") || stem.starts_with(u"lpt")) &&
-         stem[3] >= u'0' && stem[3] <= u'9';
+  if (stem.size() != 4 || !(stem.starts_with(u"com") || stem.starts_with(u"lpt"))) return false;
+  // The superscript digits one to three count as digits here too.
+  const char16_t digit = stem[3];
+  return (digit >= u'0' && digit <= u'9') || digit == u'\u00b9' || digit == u'\u00b2' ||
+         digit == u'\u00b3';
 }
 
 }  // namespace

@@ -36,6 +36,12 @@ TEST(GiftPath, AcceptsFilesAndRefusesStreamsAndDevices) {
       {u"C:\\gifts\\NUL.brisvale", false},
       {u"C:\\gifts\\lpt9 .x.brisvale", false},
       {u"C:\\gifts\\Aux.brisvale", false},
+      {u"C:\\gifts\\COM\u00b9.brisvale", false},
+      {u"C:\\gifts\\com\u00b2.brisvale", false},
+      {u"C:\\gifts\\Lpt\u00b3.brisvale", false},
+      {u"C:\\gifts\\LPT\u00b9 .x.brisvale", false},
+      {u"C:\\gifts\\com\u2074.brisvale", true},
+      {u"C:\\gifts\\com\u00b9\u00b9.brisvale", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(isGiftPath(c.path), c.accepted) << std::string(c.path.begin(), c.path.end());
