@@ -1,5 +1,6 @@
 #include "host/windows/box_watchdog.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace brisvale {
@@ -12,7 +13,8 @@ constexpr int kBoxTextControl = 0xFFFF;
 BOOL CALLBACK collectBox(HWND window, LPARAM found) {
   wchar_t title[64] = {};
   wchar_t windowClass[16] = {};
-  GetWindowTextW(window, title, 64);
+  // Never a message: a hung window of this process would stall the watchdog.
+  InternalGetWindowText(window, title, 64);
   GetClassNameW(window, windowClass, 16);
   if (IsWindowVisible(window) && std::wstring(title) == L"Brisvale" &&
       std::wstring(windowClass) == L"#32770") {
@@ -65,7 +67,8 @@ void BoxWatchdog::watch() {
       GetDlgItemTextW(box, kBoxTextControl, text, 1024);
       {
         std::lock_guard<std::mutex> lock(mutex_);
-        const bool seen = !texts_.empty() && texts_.back() == text;
+        // A box stays up for a moment after it was answered.
+        const bool seen = std::find(lastBoxes_.begin(), lastBoxes_.end(), box) != lastBoxes_.end();
         if (!seen) texts_.push_back(text);
         if (!held_.empty() && std::wstring(text).find(held_) != std::wstring::npos) continue;
       }
@@ -78,6 +81,7 @@ void BoxWatchdog::watch() {
         }
       }
     }
+    lastBoxes_ = boxes;
     Sleep(boxes.empty() ? 50 : 300);
   }
 }

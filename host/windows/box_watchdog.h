@@ -11,7 +11,8 @@
 namespace brisvale {
 
 // For tests: answers every message box titled "Brisvale" of any process on
-// the desktop, so that no test can hang on one, and keeps the texts it saw.
+// the desktop, so that no test can hang on one, and keeps the text of each
+// box it saw, once per box: two boxes with the same text count twice.
 class BoxWatchdog {
  public:
   BoxWatchdog();
@@ -34,6 +35,7 @@ class BoxWatchdog {
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
   std::vector<std::wstring> texts_;
+  std::vector<HWND> lastBoxes_;  // the boxes up at the previous look, already recorded
   std::wstring held_;
   std::thread thread_;
 };

@@ -1,17 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "host/desktop/core_codes.h"
+#include "host/desktop/frame_pacing.h"
 #include "host/desktop/handoff.h"
 #include "host/windows/app_host.h"
 #include "host/windows/box_watchdog.h"
 #include "host/windows/message_pump.h"
 
-// The running host in this process: modes, timer and the messages that Wine
-// never sends on its own (power and session notices), posted by the test.
+// The running host in this process: modes, timer, its saves and the messages
+// that Wine never sends on its own (power and session notices, the end of the
+// session), sent by the test.
 
 namespace brisvale {
 namespace {
+
+constexpr int32_t kQueryHeroX = 11;
+constexpr int32_t kQueryHeroY = 12;
+constexpr int64_t kSecond = kNanosPerSecond;
 
 class RunningHost : public ::testing::Test {
  protected:
@@ -21,11 +31,57 @@ class RunningHost : public ::testing::Test {
     ASSERT_TRUE(host.createWindows());
     running = host.frameRate;
   }
-  void TearDown() override { host.shutdown(); }
+  void TearDown() override {
+    if (reader != INVALID_HANDLE_VALUE) unblockSaves();
+    host.shutdown();
+  }
 
   LRESULT send(UINT message, WPARAM wParam, LPARAM lParam = 0) {
     return SendMessageW(host.controllerWindow, message, wParam, lParam);
   }
+  // The save file as it is on disk now; empty when there is none.
+  std::string savedText() {
+    std::ifstream file(host.saveStore.savePath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  // The world's save text now.
+  std::string worldText() {
+    const Bytes text = host.saveCore.save();
+    return std::string(text.begin(), text.end());
+  }
+  // Another program reading the save file without sharing its deletion: the
+  // store cannot replace the file then, and each save fails until it lets go.
+  void blockSaves() {
+    if (host.saveStore.snapshot().empty()) host.saveNow(true);
+    ASSERT_FALSE(host.saveStore.snapshot().empty()) << "a file to hold";
+    reader = CreateFileW(host.saveStore.savePath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                         OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  }
+  void unblockSaves() {
+    CloseHandle(reader);
+    reader = INVALID_HANDLE_VALUE;
+  }
+  // Takes up the hero, as a press and a move on it do; the core is busy then.
+  void dragHero() {
+    const POINT press{
+        host.workArea.left + static_cast<LONG>(std::lround(host.query(kQueryHeroX) * host.scale)),
+        host.workArea.bottom -
+            static_cast<LONG>(std::lround((host.query(kQueryHeroY) + 12) * host.scale))};
+    host.onWorldMouse(host.heroWindow, WM_LBUTTONDOWN, press);
+    host.onWorldMouse(host.heroWindow, WM_MOUSEMOVE, POINT{press.x + 40, press.y - 60});
+    ASSERT_TRUE(host.queryTrue(kQueryBusy)) << "the core holds the hero";
+  }
+  // Whether a save-failure notice is waiting in the queue; takes it.
+  bool saveWarningQueued() {
+    MSG message{};
+    const bool queued =
+        PeekMessageW(&message, host.controllerWindow, WM_APP_WARN, WM_APP_WARN, PM_REMOVE) != 0;
+    EXPECT_TRUE(!queued || message.wParam == kWarnSave);
+    return queued;
+  }
+
+  HANDLE reader = INVALID_HANDLE_VALUE;
 
   BoxWatchdog watchdog;
   AppHost host{GetModuleHandleW(nullptr)};
@@ -57,11 +113,18 @@ TEST_F(RunningHost, SleepAndLockStopTheFrameTimerAndHideTheScene) {
       {WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, WTS_SESSION_UNLOCK, 0},
   };
   for (const Case& c : cases) {
+    // Both cards on screen, not activated: under Wine without a window
+    // manager, hiding a window that was activated waits 2 s for one.
+    ShowWindow(host.guideCard.window, SW_SHOWNOACTIVATE);
+    ShowWindow(host.profileCard.window, SW_SHOWNOACTIVATE);
+    ASSERT_TRUE(host.guideCard.visible());
+    ASSERT_TRUE(host.profileCard.visible());
     EXPECT_EQ(send(c.message, c.on), c.answer);
     EXPECT_TRUE(host.modes().paused());
     EXPECT_EQ(host.frameRate, 0);
     EXPECT_FALSE(IsWindowVisible(host.sceneWindow));
     EXPECT_FALSE(host.profileCard.visible()) << "cards are hidden on entry";
+    EXPECT_FALSE(host.guideCard.visible()) << "cards are hidden on entry";
     // An unrelated notice changes nothing.
     send(c.message, c.message == WM_POWERBROADCAST ? PBT_POWERSETTINGCHANGE : WTS_SESSION_LOGON);
     EXPECT_EQ(host.frameRate, 0);
@@ -80,6 +143,128 @@ TEST_F(RunningHost, SleepAndLockStopTheFrameTimerAndHideTheScene) {
   EXPECT_EQ(host.frameRate, 0);
   send(WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK);
   EXPECT_EQ(host.frameRate, running);
+}
+
+TEST_F(RunningHost, APauseDropsTheHeroAndSavesSilently) {
+  struct Case {
+    UINT message;
+    WPARAM on, off;
+  };
+  const Case cases[] = {
+      {WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, WTS_SESSION_UNLOCK},
+      {WM_POWERBROADCAST, PBT_APMSUSPEND, PBT_APMRESUMEAUTOMATIC},
+  };
+  // A failed save at a pause says nothing; the attempt still restarts the
+  // autosave's interval.
+  blockSaves();
+  dragHero();
+  host.lastSaveTime = steadyNow() - 10 * kSecond;
+  int64_t before = steadyNow();
+  send(cases[0].message, cases[0].on);
+  EXPECT_FALSE(host.queryTrue(kQueryBusy)) << "the hero was dropped first";
+  EXPECT_GE(host.lastSaveTime, before) << "the save was attempted";
+  EXPECT_FALSE(saveWarningQueued());
+  EXPECT_FALSE(host.hostFlags.saveFailureReported);
+  send(cases[0].message, cases[0].off);
+  unblockSaves();
+  for (const Case& c : cases) {
+    host.bridge.core().tick(0.1);
+    dragHero();
+    host.lastSaveTime = steadyNow() - 10 * kSecond;
+    before = steadyNow();
+    send(c.message, c.on);
+    EXPECT_EQ(savedText(), worldText()) << "the file holds the paused world";
+    EXPECT_GE(host.lastSaveTime, before);
+    send(c.message, c.off);
+  }
+  EXPECT_FALSE(saveWarningQueued());
+}
+
+TEST_F(RunningHost, TheAutosaveWritesTheWorldOnce15SecondsHavePassed) {
+  host.tick();
+  EXPECT_EQ(savedText(), "") << "the start counts as the last save";
+  host.lastSaveTime = steadyNow() - 14 * kSecond;
+  host.tick();
+  EXPECT_EQ(savedText(), "") << "not yet";
+  const int64_t before = steadyNow();
+  host.lastSaveTime = before - 15 * kSecond;
+  host.tick();
+  EXPECT_EQ(savedText(), worldText());
+  EXPECT_GE(host.lastSaveTime, before) << "the next one is 15 s away";
+
+  // Hidden, the world neither advances nor saves, even with the card ticking.
+  ShowWindow(host.profileCard.window, SW_SHOWNOACTIVATE);
+  host.setHidden(true);
+  ASSERT_EQ(host.frameRate, 12);
+  host.bridge.core().tick(0.1);
+  const int64_t overdue = steadyNow() - 20 * kSecond;
+  host.lastSaveTime = overdue;
+  host.tick();
+  EXPECT_EQ(host.lastSaveTime, overdue);
+  host.setHidden(false);
+}
+
+TEST_F(RunningHost, AFailedAutosaveWarnsOnceAndRetriesSilently) {
+  const std::vector<std::wstring> notice{
+      L"未能保存进度。请检查可用空间和存档目录写入权限，游戏稍后会再试。"};
+  blockSaves();
+  host.lastSaveTime = steadyNow() - 15 * kSecond;
+  host.tick();
+  pumpMessages();
+  EXPECT_EQ(watchdog.texts(), notice);
+  // Every 15 s it tries again, without another notice.
+  for (int retry = 0; retry < 2; ++retry) {
+    const int64_t before = steadyNow();
+    host.lastSaveTime = before - 15 * kSecond;
+    host.tick();
+    pumpMessages();
+    EXPECT_GE(host.lastSaveTime, before);
+  }
+  EXPECT_EQ(watchdog.texts(), notice);
+  unblockSaves();
+  host.lastSaveTime = steadyNow() - 15 * kSecond;
+  host.tick();
+  EXPECT_EQ(savedText(), worldText());
+  EXPECT_FALSE(host.hostFlags.saveFailureReported);
+  // A success re-arms the notice.
+  blockSaves();
+  host.lastSaveTime = steadyNow() - 15 * kSecond;
+  host.tick();
+  pumpMessages();
+  EXPECT_EQ(watchdog.texts(), std::vector<std::wstring>(2, notice.front()));
+}
+
+TEST_F(RunningHost, AnEndingSessionDropsTheHeroAndSavesSilently) {
+  blockSaves();
+  dragHero();
+  int64_t before = steadyNow();
+  EXPECT_EQ(send(WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+  EXPECT_FALSE(host.queryTrue(kQueryBusy)) << "the hero was dropped first";
+  EXPECT_GE(host.lastSaveTime, before) << "the save was attempted";
+  EXPECT_FALSE(saveWarningQueued());
+  EXPECT_FALSE(host.hostFlags.saveFailureReported);
+  unblockSaves();
+
+  host.bridge.core().tick(0.1);
+  dragHero();
+  EXPECT_EQ(send(WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+  EXPECT_EQ(savedText(), worldText());
+  // Every other window agrees to the end and saves nothing.
+  const int64_t saved = host.lastSaveTime;
+  for (HWND window : {host.sceneWindow, host.heroWindow, host.eggWindow, host.toolsWindow,
+                      host.profileCard.window, host.guideCard.window}) {
+    EXPECT_EQ(SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+  }
+  EXPECT_EQ(host.lastSaveTime, saved);
+
+  // The session went on after all: the program too. Then it ends.
+  MSG quit{};
+  send(WM_ENDSESSION, FALSE);
+  EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  send(WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(quit.wParam, 0u);
+  EXPECT_TRUE(watchdog.texts().empty());
 }
 
 TEST_F(RunningHost, HiddenModeTicksOnlyForTheProfileCard) {

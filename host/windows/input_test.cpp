@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "host/desktop/core_codes.h"
 #include "host/windows/app_host.h"
@@ -148,15 +152,64 @@ TEST_F(HostInput, RightClickAndKeysDriveTheEditor) {
   EXPECT_EQ(host.focusBeforeEditor(), nullptr);
 }
 
-TEST_F(HostInput, CardPressBesideEveryElementTakesNoCaptureAndEscHidesTheCard) {
+TEST_F(HostInput, CardPressBesideEachElementTakesNoCaptureAndEscHidesTheCard) {
   CardWindow& card = host.profileCard;
   host.showCard(card, POINT{host.workArea.right, host.workArea.bottom}, nullptr);
   ASSERT_TRUE(card.visible());
-  SendMessageW(card.window, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
-  SendMessageW(card.window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
-  EXPECT_EQ(card.hoveredItem, 0);
-  EXPECT_EQ(GetCapture(), nullptr);
-  EXPECT_EQ(host.captureWindow(), nullptr);
+  // Each element's bounding box in card units (y up), from the core's hit test.
+  constexpr int kWidth = 318, kHeight = 184;
+  struct Box {
+    int left = kWidth, bottom = kHeight, right = -1, top = -1;
+  };
+  std::map<int32_t, Box> boxes;
+  auto hit = [&](int x, int y) {
+    return host.bridge.core().hitTest(static_cast<int32_t>(CardKind::profile), x, y);
+  };
+  for (int y = 0; y <= kHeight; ++y) {
+    for (int x = 0; x <= kWidth; ++x) {
+      if (const int32_t element = hit(x, y)) {
+        Box& box = boxes[element];
+        box = {std::min(box.left, x), std::min(box.bottom, y), std::max(box.right, x),
+               std::max(box.top, y)};
+      }
+    }
+  }
+  std::vector<int32_t> elements;
+  for (const auto& found : boxes) elements.push_back(found.first);
+  // A dragon's card: the name, the guide row, the quit row and the close button.
+  ASSERT_EQ(elements, (std::vector<int32_t>{2, 4, 6, 7}));
+  // A card point as the window's client pixel, converted here independently of the host.
+  auto press = [&](int x, int y) {
+    const int cx = static_cast<int>(std::lround(x * card.cardScale));
+    const int cy = static_cast<int>(std::lround((kHeight - y) * card.cardScale));
+    SendMessageW(card.window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cx, cy));
+  };
+  for (const auto& [element, box] : boxes) {
+    const int middleX = (box.left + box.right) / 2, middleY = (box.bottom + box.top) / 2;
+    // A press on the element takes the capture; the name waits for a double click.
+    ASSERT_EQ(hit(middleX, middleY), element);
+    press(middleX, middleY);
+    EXPECT_EQ(card.hoveredItem, element);
+    EXPECT_EQ(host.captureWindow() == card.window, element != 2) << element;
+    host.cancelPointer();
+    // Just outside the box, on whichever side lies on the bare card.
+    const std::pair<int, int> beside[] = {{box.left - 3, middleY},
+                                          {box.right + 3, middleY},
+                                          {middleX, box.bottom - 3},
+                                          {middleX, box.top + 3}};
+    bool pressed = false;
+    for (const auto& [x, y] : beside) {
+      if (x < 0 || x > kWidth || y < 0 || y > kHeight || hit(x, y) != 0) continue;
+      press(x, y);
+      EXPECT_EQ(card.hoveredItem, 0) << element;
+      EXPECT_EQ(GetCapture(), nullptr) << element;
+      EXPECT_EQ(host.captureWindow(), nullptr) << element;
+      EXPECT_TRUE(card.visible()) << element;
+      pressed = true;
+      break;
+    }
+    EXPECT_TRUE(pressed) << "no bare point beside element " << element;
+  }
   SendMessageW(card.window, WM_MOUSELEAVE, 0, 0);
   EXPECT_EQ(key(card.window, VK_ESCAPE, false), 0);
   EXPECT_FALSE(card.visible());

@@ -6,11 +6,15 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "host/desktop/card_placement.h"
 #include "host/desktop/core_codes.h"
+#include "host/desktop/host_command.h"
 #include "host/windows/app_host.h"
 #include "host/windows/box_watchdog.h"
 #include "host/windows/message_pump.h"
@@ -26,6 +30,16 @@ std::wstring textOf(HWND window) {
   wchar_t buffer[512] = {};
   GetWindowTextW(window, buffer, 512);
   return buffer;
+}
+
+HWND waitForWindow(const wchar_t* windowClass, const wchar_t* title) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < end) {
+    HWND found = FindWindowW(windowClass, title);
+    if (found != nullptr && IsWindowVisible(found)) return found;
+    Sleep(20);
+  }
+  return nullptr;
 }
 
 // A drop of these files as the shell hands it over; freed by DragFinish.
@@ -79,8 +93,7 @@ TEST_F(RunningHost, TheTrayIconIsAddedAndTogglesTheProfileCard) {
   SendMessageW(host.controllerWindow, host.taskbarCreatedMessage, 0, 0);
   EXPECT_TRUE(host.hostFlags.trayIconAdded);
 
-  // A click hides a visible card, in either callback convention; not while a
-  // dialog is open.
+  // A click hides a visible card; not while a dialog is open.
   const LPARAM click = NIN_SELECT;
   host.showCard(host.profileCard, POINT{host.workArea.right, host.workArea.bottom}, nullptr);
   ASSERT_TRUE(host.profileCard.visible());
@@ -100,18 +113,56 @@ TEST_F(RunningHost, TheTrayIconIsAddedAndTogglesTheProfileCard) {
   host.hideCard(host.profileCard);
 }
 
+TEST_F(RunningHost, TrayClicksShowTheCardAtTheirPointInBothConventions) {
+  const POINT given{host.workArea.left + 300, host.workArea.top + 600};
+  const POINT cursor{host.workArea.left + 900, host.workArea.top + 500};
+  ASSERT_TRUE(SetCursorPos(cursor.x, cursor.y));
+  // Version 4 packs the point into wParam and the event into lParam's low
+  // word; the older convention has the icon's id in wParam and the mouse
+  // message as lParam, and the point is the cursor's. (Each event's decoding
+  // is tested natively; here the host puts the card at the decoded point.)
+  const WPARAM packed = MAKEWPARAM(given.x, given.y);
+  struct Case {
+    const char* name;
+    bool version4;
+    WPARAM wParam;
+    LPARAM lParam;
+    bool acts;
+    bool atCursor;
+  };
+  const Case cases[] = {
+      {"click", true, packed, NIN_SELECT | (1 << 16), true, false},
+      {"point unknown", true, 0xFFFFFFFF, NIN_SELECT, true, true},
+      {"button up in version 4", true, packed, WM_LBUTTONUP, false, false},
+      {"old left click", false, 1, WM_LBUTTONUP, true, true},
+      {"old right click", false, 1, WM_RBUTTONUP, true, true},
+      {"old move", false, 1, WM_MOUSEMOVE, false, true},
+  };
+  for (const Case& c : cases) {
+    host.hideCard(host.profileCard);
+    host.hostFlags.trayVersion4 = c.version4;
+    SendMessageW(host.controllerWindow, WM_APP_TRAY, c.wParam, c.lParam);
+    ASSERT_EQ(host.profileCard.visible(), c.acts) << c.name;
+    if (!c.acts) continue;
+    const POINT anchor = c.atCursor ? cursor : given;
+    const double cardScale = cardScaleFor(CardKind::profile, host.workArea, host.scale);
+    const PixelPoint expected = placeCard(CardKind::profile, host.workArea, cardScale,
+                                          PixelPoint{anchor.x, anchor.y}, std::nullopt);
+    RECT placed{};
+    GetWindowRect(host.profileCard.window, &placed);
+    EXPECT_EQ(placed.left, expected.x) << c.name;
+    EXPECT_EQ(placed.top, expected.y) << c.name;
+    // The same click again hides the card.
+    SendMessageW(host.controllerWindow, WM_APP_TRAY, c.wParam, c.lParam);
+    EXPECT_FALSE(host.profileCard.visible()) << c.name;
+  }
+}
+
 // The egg menu's items ("text" or "text grayed") once it is on screen; then
 // closes it with Esc, as a user who chooses nothing would.
 std::vector<std::wstring> readAndCloseMenu() {
   std::vector<std::wstring> items;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  HWND menuWindow = nullptr;
-  while (std::chrono::steady_clock::now() < end) {
-    menuWindow = FindWindowW(L"#32768", nullptr);
-    if (menuWindow != nullptr && IsWindowVisible(menuWindow)) break;
-    menuWindow = nullptr;
-    Sleep(20);
-  }
+  HWND menuWindow = waitForWindow(L"#32768", nullptr);
   if (menuWindow == nullptr) return items;
   auto* menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
   for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
@@ -139,6 +190,73 @@ TEST_F(RunningHost, TheEggMenuClosedWithoutAChoiceRunsNothing) {
   EXPECT_EQ(items, std::vector<std::wstring>{give});
   pumpMessages();
   EXPECT_TRUE(watchdog.texts().empty()) << "no command ran";
+}
+
+TEST_F(RunningHost, AnEggMenuItemChosenRunsItsCommand) {
+  // An egg claimed from a friend, once it lies where it can be given.
+  const std::string id = "0F8FAD5B-D9CB-469F-A165-70867728950E";
+  ASSERT_EQ(host.saveStore.claim(Bytes(id.begin(), id.end())), 1);
+  for (int i = 0; i < 600 && !host.queryTrue(kQueryCanGiveEgg); ++i) {
+    host.bridge.core().tick(1.0 / 30);
+  }
+  ASSERT_TRUE(host.queryTrue(kQueryCanGiveEgg));
+  std::thread user([] {
+    HWND menuWindow = waitForWindow(L"#32768", nullptr);
+    if (menuWindow == nullptr) return;
+    PostMessageW(menuWindow, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
+  });
+  host.showEggMenu(POINT{host.workArea.left + 100, host.workArea.bottom - 100});
+  user.join();
+  // The give asks first; the watchdog answers No, and the egg stays.
+  EXPECT_EQ(watchdog.texts().size(), 1u);
+  EXPECT_TRUE(watchdog.waitForText(L"要把这枚龙蛋送给朋友吗？", 0));
+  EXPECT_TRUE(host.queryTrue(kQueryCanGiveEgg));
+  EXPECT_FALSE(host.hostFlags.modal);
+}
+
+// The save file's text as it is on disk now.
+std::string savedText(AppHost& host) {
+  std::ifstream file(host.saveStore.savePath(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST_F(RunningHost, ANameAcceptedInTheRenameDialogIsSavedAtOnce) {
+  ASSERT_TRUE(host.queryTrue(kQueryCanRename));
+  ASSERT_EQ(savedText(host).find("\"小火\""), std::string::npos);
+  std::thread user([this] {
+    HWND dialog = waitForWindow(L"#32770", L"给小龙取名");
+    if (dialog == nullptr) return;
+    // While the dialog is open the host is modal: a tray click does nothing.
+    SendMessageW(host.controllerWindow, WM_APP_TRAY, 0, NIN_SELECT);
+    for (wchar_t typed : std::wstring(L"小火")) {
+      PostMessageW(GetDlgItem(dialog, 111), WM_CHAR, typed, 1);
+    }
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+  });
+  host.runCommand(static_cast<int32_t>(HostCommand::rename),
+                  POINT{host.workArea.right, host.workArea.bottom});
+  user.join();
+  EXPECT_FALSE(host.hostFlags.modal);
+  EXPECT_GT(host.frameRate, 0) << "the frame timer runs again";
+  EXPECT_FALSE(host.profileCard.visible()) << "the tray click during the dialog was ignored";
+  EXPECT_NE(savedText(host).find("\"小火\""), std::string::npos);
+  EXPECT_TRUE(watchdog.texts().empty());
+}
+
+TEST_F(RunningHost, ARenameDialogThatCannotOpenSaysSo) {
+  // A module without the dialog's template: the dialog cannot be made.
+  HMODULE other = GetModuleHandleW(L"kernel32.dll");
+  ASSERT_EQ(FindResourceW(other, MAKEINTRESOURCEW(kRenameDialogResource), RT_DIALOG), nullptr);
+  const HINSTANCE own = host.instanceHandle;
+  host.instanceHandle = other;
+  host.runCommand(static_cast<int32_t>(HostCommand::rename),
+                  POINT{host.workArea.right, host.workArea.bottom});
+  host.instanceHandle = own;
+  EXPECT_EQ(watchdog.texts(), std::vector<std::wstring>{L"无法打开取名窗口。"});
+  EXPECT_FALSE(host.hostFlags.modal);
+  EXPECT_GT(host.frameRate, 0);
 }
 
 // The rename dialog's template, read back from the resource.
