@@ -23,6 +23,9 @@ step "fuzz: save reader"
 step "fuzz: start"
 "$root/scripts/fuzz-start.sh" 30
 
+step "fuzz: events"
+"$root/scripts/fuzz-events.sh" 30
+
 step "build and test: windows (under Wine)"
 cmake --preset windows >/dev/null
 cmake --build --preset windows

@@ -101,6 +101,9 @@ int32_t Gorsel::rollBack() {
   // Our own encoder wrote these bytes; should they not read back, the brood
   // that exists is kept rather than lost.
   if (!document.read) return 0;
+  // A succession that began since the step has no place for an egg: the give
+  // can no longer be taken back.
+  if (w.legacy && document.brood && document.brood->egg) return 0;
   w.brood = document.brood;
   w.gifts = rollback->ledger;
   outgoing = rollback->outgoing;

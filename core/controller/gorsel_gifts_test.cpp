@@ -6,6 +6,8 @@
 
 #include "core/controller/game_fixture.h"
 #include "core/controller/gorsel.h"
+#include "core/controller/save_validation.h"
+#include "core/save/save_record.h"
 #include "core/testing/recording_host.h"
 
 namespace brisvale {
@@ -192,6 +194,26 @@ TEST(GorselGifts, ARollbackThatCannotBeReadKeepsTheBrood) {
   EXPECT_EQ(game.step(21), 0);
   EXPECT_EQ(stateOf(game.g), during);
   EXPECT_TRUE(game.g.w.brood->egg);
+}
+
+TEST(GorselGifts, AGiveIsNotRolledBackIntoASuccession) {
+  // The hero died after the give: a succession has no place for the egg, so
+  // the give stands and the game still saves a text that start accepts.
+  GiftGame game(true);
+  Gorsel& g = game.g;
+  g.outgoing.reset();
+  ASSERT_EQ(game.step(18), 1);
+  ASSERT_EQ(game.step(19, game.host.outputText()), 1);
+  g.w.hero()->stamina = 0;
+  g.w.reapAnimals();
+  ASSERT_TRUE(g.w.legacy);
+  const std::string during = stateOf(g);
+  EXPECT_EQ(game.step(21), 0);
+  EXPECT_EQ(stateOf(g), during);
+  const std::optional<Save> saved =
+      readSaveText(writeSaveText({g.w, 0, false, g.outgoing}).value_or(""));
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(validateSave(*saved));
 }
 
 }  // namespace

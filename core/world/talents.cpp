@@ -1,5 +1,7 @@
 #include "core/world/talents.h"
 
+#include <algorithm>
+
 #include "core/world/case_names.h"
 #include "core/world/ledge.h"
 
@@ -18,13 +20,13 @@ bool Talents::needsUpdate() const {
   return work.has_value() || species == Species::sheep || sprouting > 0;
 }
 
-void Talents::rescalePoint(double& x, double& y, double sx, double sy) {
+void Talents::rescalePoint(double& x, double& y, double sx, double sy, double top) {
   x *= sx;
-  y = (y - groundY) * sy + groundY;
+  y = std::clamp((y - groundY) * sy + groundY, 0.0, top);
 }
 
-void Talents::rescaleSites(std::vector<Site>& sites, double sx, double sy) {
-  for (Site& site : sites) rescalePoint(site.x, site.y, sx, sy);
+void Talents::rescaleSites(std::vector<Site>& sites, double sx, double sy, double top) {
+  for (Site& site : sites) rescalePoint(site.x, site.y, sx, sy, top);
 }
 
 }  // namespace brisvale

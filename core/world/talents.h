@@ -85,10 +85,11 @@ struct Talents {
   // completion; false when the work is called off.
   bool workStep(World& world, Work work, Animal& animal, Ledge& ledge, double dt);
 
-  // Maps a point of a world resized by (sx, sy): the ground line stays put.
-  static void rescalePoint(double& x, double& y, double sx, double sy);
+  // Maps a point of a world resized by (sx, sy) to top units high: the ground
+  // line stays put, and no point leaves the world (0 to top).
+  static void rescalePoint(double& x, double& y, double sx, double sy, double top);
   // rescalePoint on every site of the list.
-  static void rescaleSites(std::vector<Site>& sites, double sx, double sy);
+  static void rescaleSites(std::vector<Site>& sites, double sx, double sy, double top);
 
   // The hunting pack of a hero wolf.
   // Breaks the pack up; members still chasing the prey stop.

@@ -69,11 +69,11 @@ void World::stepTalents(double dt) {
   if (t.lastWidth >= smallestWidth && (width != t.lastWidth || height != t.lastHeight)) {
     const double sx = width / t.lastWidth;
     const double sy = (height - 120) / std::max(t.lastHeight - 120, 1.0);
-    Talents::rescaleSites(t.burrows, sx, sy);
-    Talents::rescaleSites(t.flowers, sx, sy);
-    Talents::rescaleSites(t.caches, sx, sy);
-    for (Talents::Tuft& tuft : t.tufts) Talents::rescalePoint(tuft.x, tuft.y, sx, sy);
-    if (t.work) Talents::rescalePoint(t.work->x, t.work->y, sx, sy);
+    Talents::rescaleSites(t.burrows, sx, sy, height);
+    Talents::rescaleSites(t.flowers, sx, sy, height);
+    Talents::rescaleSites(t.caches, sx, sy, height);
+    for (Talents::Tuft& tuft : t.tufts) Talents::rescalePoint(tuft.x, tuft.y, sx, sy, height);
+    if (t.work) Talents::rescalePoint(t.work->x, t.work->y, sx, sy, height);
     t.lastFlower.reset();
   }
   t.lastWidth = width;

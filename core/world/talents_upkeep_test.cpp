@@ -198,14 +198,19 @@ TEST(TalentsUpkeep, ResizeMapsTheMarksOnce) {
   }
 }
 
-TEST(TalentsUpkeep, RescalingASiteListKeepsTheGroundLine) {
+TEST(TalentsUpkeep, RescalingASiteListKeepsTheGroundLineAndStaysInTheWorld) {
   std::vector<Site> sites = {{100, 24, 1, 0}, {50, 74, 2, 1}};
-  Talents::rescaleSites(sites, 2, 0.5);
+  Talents::rescaleSites(sites, 2, 0.5, 340);
   EXPECT_EQ(sites[0].x, 200);
   EXPECT_EQ(sites[0].y, 24);
   EXPECT_EQ(sites[1].x, 100);
   EXPECT_EQ(sites[1].y, 49);
   EXPECT_EQ(sites[1].born, 2);
+  // Stretched three times into a world 200 high.
+  std::vector<Site> outer = {{10, 90, 3, 0}, {10, 4, 4, 0}};
+  Talents::rescaleSites(outer, 1, 3, 200);
+  EXPECT_EQ(outer[0].y, 200);  // 222 would lie above the top
+  EXPECT_EQ(outer[1].y, 0);    // -36 below the bottom
 }
 
 // One mark on a raised grass ledge at 124 (cells of 40 from x 0), aged and

@@ -69,8 +69,13 @@ void World::resize(double newWidth, double newHeight) {
   if (newWidth == width && newHeight == height) return;
   const double sx = newWidth / width;
   const double sy = (newHeight - 120) / std::max(height - 120, 1.0);
-  // The ground line stays put; heights above it stretch with the height less 120.
-  const auto mapY = [sy](double y) { return (y - groundY) * sy + groundY; };
+  // The ground line stays put; heights above it stretch with the height less
+  // 120. Growing a low world stretches its top band far above the new top
+  // (1635 times from 160 to 65536 high), beyond what a save may hold: no
+  // height leaves the new world.
+  const auto mapY = [sy, newHeight](double y) {
+    return std::clamp((y - groundY) * sy + groundY, 0.0, newHeight);
+  };
 
   for (auto& ledge : ledges) {
     ledge->x *= sx;

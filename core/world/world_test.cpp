@@ -260,6 +260,25 @@ TEST(WorldResize, MapsEveryPositionToTheNewSize) {
   EXPECT_EQ(brood.digX, 180);
 }
 
+TEST(WorldResize, GrowingALowWorldKeepsEveryHeightInsideTheNewOne) {
+  // Heights above the ground stretch by (65536 - 120) / (160 - 120) = 1635.4:
+  // the top band of the low world would end far above the new top.
+  World world = World::init(200, 160, 5);
+  auto stone = std::make_unique<Stone>();
+  stone->r = 10;
+  stone->x = 100;
+  stone->y = 150;
+  world.stones.push_back(std::move(stone));
+  world.meat.push_back(std::make_unique<Food>(Food{world.nextId(), 50, 44, 0, 52}));
+  world.meat.push_back(std::make_unique<Food>(Food{world.nextId(), 60, -5, 0, 52}));
+  world.hero()->y = 100;
+  world.resize(65536, 65536);
+  EXPECT_EQ(world.stones[0]->y, 65536);
+  EXPECT_EQ(world.hero()->y, 65536);
+  EXPECT_DOUBLE_EQ(world.meat[0]->y, 20 * 1635.4 + 24);  // lower heights stretch as ever
+  EXPECT_EQ(world.meat[1]->y, 0);  // below the ground the stretch would end under the world
+}
+
 TEST(WorldResize, EggOutsideTheNestOnlyMoves) {
   struct Case {
     Egg::Place place;
