@@ -18,4 +18,6 @@ if [ -n "${DISPLAY:-}" ]; then
   exec wine "$exe" "$@"
 fi
 echo "run: no display; running in a virtual X server (scripts/screenshot.sh FILE takes a picture)"
+# The font set-up's Wine server knows no display: the program must not join it.
+wineserver -w
 exec xvfb-run -a -s "-screen 0 1920x1080x24" wine "$exe" "$@"

@@ -6,5 +6,7 @@ export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup_wine_prefix() { wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"; }
 trap cleanup_wine_prefix EXIT
 wineboot -i >/dev/null 2>&1
-wineserver -w
 "$(dirname "${BASH_SOURCE[0]}")/wine-fonts.sh"
+# Let this server end: one still running keeps the display it started on (here
+# none), and the programs run later in a virtual X server would join it.
+wineserver -w

@@ -10,6 +10,7 @@
 #include "host/desktop/core_codes.h"
 #include "host/windows/app_host.h"
 #include "host/windows/box_watchdog.h"
+#include "host/windows/hero_pointer.h"
 #include "host/windows/message_pump.h"
 
 // The running host's display metrics and presentation in this process. Wine's
@@ -18,9 +19,6 @@
 
 namespace brisvale {
 namespace {
-
-constexpr int32_t kQueryHeroX = 11;
-constexpr int32_t kQueryHeroY = 12;
 
 constexpr wchar_t kPresentFailure[] = L"无法更新桌面画面。请检查当前显示设置或重新启动游戏。";
 
@@ -59,12 +57,7 @@ class DisplayMetrics : public ::testing::Test {
 
   // Presses on the hero and takes it up: the core holds it, the hero window the capture.
   void dragHero() {
-    const POINT press{
-        host.workArea.left + static_cast<LONG>(std::lround(host.query(kQueryHeroX) * host.scale)),
-        host.workArea.bottom -
-            static_cast<LONG>(std::lround((host.query(kQueryHeroY) + 12) * host.scale))};
-    host.onWorldMouse(host.heroWindow, WM_LBUTTONDOWN, press);
-    host.onWorldMouse(host.heroWindow, WM_MOUSEMOVE, POINT{press.x + 40, press.y - 80});
+    takeUpHero(host, 40, 80);
     ASSERT_TRUE(host.queryTrue(kQueryBusy));
     ASSERT_EQ(host.captureWindow(), host.heroWindow);
   }

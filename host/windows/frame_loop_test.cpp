@@ -10,6 +10,7 @@
 #include "host/desktop/handoff.h"
 #include "host/windows/app_host.h"
 #include "host/windows/box_watchdog.h"
+#include "host/windows/hero_pointer.h"
 #include "host/windows/message_pump.h"
 
 // The running host in this process: modes, timer, its saves and the messages
@@ -19,8 +20,6 @@
 namespace brisvale {
 namespace {
 
-constexpr int32_t kQueryHeroX = 11;
-constexpr int32_t kQueryHeroY = 12;
 constexpr int64_t kSecond = kNanosPerSecond;
 
 class RunningHost : public ::testing::Test {
@@ -64,12 +63,7 @@ class RunningHost : public ::testing::Test {
   }
   // Takes up the hero, as a press and a move on it do; the core is busy then.
   void dragHero() {
-    const POINT press{
-        host.workArea.left + static_cast<LONG>(std::lround(host.query(kQueryHeroX) * host.scale)),
-        host.workArea.bottom -
-            static_cast<LONG>(std::lround((host.query(kQueryHeroY) + 12) * host.scale))};
-    host.onWorldMouse(host.heroWindow, WM_LBUTTONDOWN, press);
-    host.onWorldMouse(host.heroWindow, WM_MOUSEMOVE, POINT{press.x + 40, press.y - 60});
+    takeUpHero(host, 40, 60);
     ASSERT_TRUE(host.queryTrue(kQueryBusy)) << "the core holds the hero";
   }
   // Whether a save-failure notice is waiting in the queue; takes it.

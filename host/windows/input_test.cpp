@@ -9,6 +9,7 @@
 #include "host/desktop/core_codes.h"
 #include "host/windows/app_host.h"
 #include "host/windows/box_watchdog.h"
+#include "host/windows/hero_pointer.h"
 #include "host/windows/message_pump.h"
 
 // The running host's input in this process. Posted button messages leave
@@ -19,8 +20,6 @@
 namespace brisvale {
 namespace {
 
-constexpr int32_t kQueryHeroX = 11;
-constexpr int32_t kQueryHeroY = 12;
 constexpr int32_t kQueryTool = 17;
 
 class HostInput : public ::testing::Test {
@@ -37,14 +36,8 @@ class HostInput : public ::testing::Test {
   }
   void TearDown() override { host.shutdown(); }
 
-  // The screen point of a logical point.
-  POINT screenOf(double x, double y) const {
-    return POINT{host.workArea.left + static_cast<LONG>(std::lround(x * host.scale)),
-                 host.workArea.bottom - static_cast<LONG>(std::lround(y * host.scale))};
-  }
-  POINT heroPoint(double above) {
-    return screenOf(host.query(kQueryHeroX), host.query(kQueryHeroY) + above);
-  }
+  POINT screenOf(double x, double y) const { return worldScreenPoint(host, x, y); }
+  POINT heroPoint(double above) { return heroScreenPoint(host, above); }
   // Starts a drag of the hero and takes it up by `dx`, `dy` logical units.
   void dragHero(double dx, double dy) {
     const POINT press = heroPoint(12);
