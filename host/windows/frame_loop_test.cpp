@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "host/desktop/core_codes.h"
@@ -12,6 +10,7 @@
 #include "host/windows/box_watchdog.h"
 #include "host/windows/hero_pointer.h"
 #include "host/windows/message_pump.h"
+#include "host/windows/program_probes.h"
 
 // The running host in this process: modes, timer, its saves and the messages
 // that Wine never sends on its own (power and session notices, the end of the
@@ -39,10 +38,7 @@ class RunningHost : public ::testing::Test {
     return SendMessageW(host.controllerWindow, message, wParam, lParam);
   }
   // The save file as it is on disk now; empty when there is none.
-  std::string savedText() {
-    std::ifstream file(host.saveStore.savePath(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  }
+  std::string savedText() { return fileText(host.saveStore.savePath()).value_or(""); }
   // The world's save text now.
   std::string worldText() {
     const Bytes text = host.saveCore.save();

@@ -6,8 +6,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "host/windows/app_host.h"
 #include "host/windows/box_watchdog.h"
 #include "host/windows/message_pump.h"
+#include "host/windows/program_probes.h"
 #include "host/windows/resource_ids.h"
 
 // The tray icon, the rename dialog, dropped files and waiting gift paths on
@@ -30,16 +29,6 @@ std::wstring textOf(HWND window) {
   wchar_t buffer[512] = {};
   GetWindowTextW(window, buffer, 512);
   return buffer;
-}
-
-HWND waitForWindow(const wchar_t* windowClass, const wchar_t* title) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (std::chrono::steady_clock::now() < end) {
-    HWND found = FindWindowW(windowClass, title);
-    if (found != nullptr && IsWindowVisible(found)) return found;
-    Sleep(20);
-  }
-  return nullptr;
 }
 
 // A drop of these files as the shell hands it over; freed by DragFinish.
@@ -162,7 +151,7 @@ TEST_F(RunningHost, TrayClicksShowTheCardAtTheirPointInBothConventions) {
 // closes it with Esc, as a user who chooses nothing would.
 std::vector<std::wstring> readAndCloseMenu() {
   std::vector<std::wstring> items;
-  HWND menuWindow = waitForWindow(L"#32768", nullptr);
+  HWND menuWindow = waitForWindow(L"#32768", nullptr, 10000);
   if (menuWindow == nullptr) return items;
   auto* menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
   for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
@@ -201,7 +190,7 @@ TEST_F(RunningHost, AnEggMenuItemChosenRunsItsCommand) {
   }
   ASSERT_TRUE(host.queryTrue(kQueryCanGiveEgg));
   std::thread user([] {
-    HWND menuWindow = waitForWindow(L"#32768", nullptr);
+    HWND menuWindow = waitForWindow(L"#32768", nullptr, 10000);
     if (menuWindow == nullptr) return;
     PostMessageW(menuWindow, WM_KEYDOWN, VK_DOWN, 0);
     PostMessageW(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
@@ -216,16 +205,13 @@ TEST_F(RunningHost, AnEggMenuItemChosenRunsItsCommand) {
 }
 
 // The save file's text as it is on disk now.
-std::string savedText(AppHost& host) {
-  std::ifstream file(host.saveStore.savePath(), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
+std::string savedText(AppHost& host) { return fileText(host.saveStore.savePath()).value_or(""); }
 
 TEST_F(RunningHost, ANameAcceptedInTheRenameDialogIsSavedAtOnce) {
   ASSERT_TRUE(host.queryTrue(kQueryCanRename));
   ASSERT_EQ(savedText(host).find("\"小火\""), std::string::npos);
   std::thread user([this] {
-    HWND dialog = waitForWindow(L"#32770", L"给小龙取名");
+    HWND dialog = waitForWindow(L"#32770", L"给小龙取名", 10000);
     if (dialog == nullptr) return;
     // While the dialog is open the host is modal: a tray click does nothing.
     SendMessageW(host.controllerWindow, WM_APP_TRAY, 0, NIN_SELECT);

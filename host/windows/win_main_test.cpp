@@ -7,7 +7,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -20,6 +19,7 @@
 #include "host/store/save_store.h"
 #include "host/windows/app_host.h"
 #include "host/windows/box_watchdog.h"
+#include "host/windows/program_probes.h"
 #include "host/windows/win32_file_system.h"
 
 // The program under test, started as its own process the way a user starts it.
@@ -48,25 +48,9 @@ std::wstring saveFolder() {
 
 std::wstring saveFile() { return saveFolder() + L"\\Gorsel.json"; }
 
-std::optional<std::string> readFile(const std::wstring& path) {
-  std::ifstream in(std::filesystem::path(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 void writeFile(const std::wstring& path, const std::string& bytes) {
   CreateDirectoryW(saveFolder().c_str(), nullptr);
   std::ofstream(std::filesystem::path(path), std::ios::binary) << bytes;
-}
-
-// Polls for a window; a fixed sleep would be either slow or flaky.
-HWND waitForWindow(const wchar_t* windowClass, const wchar_t* title, DWORD milliseconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  do {
-    if (HWND found = FindWindowW(windowClass, title)) return found;
-    Sleep(20);
-  } while (std::chrono::steady_clock::now() < end);
-  return nullptr;
 }
 
 // One run of the program; ended by force if the test leaves it running.
@@ -222,7 +206,7 @@ TEST_F(ProgramTest, ASecondStartReadsTheSaveOfTheFirst) {
     ASSERT_NE(waitForWindow(kViewClass, kSceneTitle, kPatience), nullptr);
     ASSERT_EQ(first.close(), 0u);
   }
-  std::optional<std::string> saved = readFile(saveFile());
+  std::optional<std::string> saved = fileText(saveFile());
   if (!saved) GTEST_SKIP() << "the core writes no save text yet";
   Program second;
   ASSERT_NE(waitForWindow(kViewClass, kSceneTitle, kPatience), nullptr);
@@ -299,7 +283,7 @@ TEST_F(ProgramTest, ARefusedSaveRunsReadOnlyAndKeepsTheFile) {
   ASSERT_NE(waitForWindow(kViewClass, kSceneTitle, kPatience), nullptr);
   EXPECT_TRUE(watchdog.waitForText(L"只读模式", kPatience));
   EXPECT_EQ(program.close(), 0u);
-  EXPECT_EQ(readFile(saveFile()), foreign);
+  EXPECT_EQ(fileText(saveFile()), foreign);
 }
 
 TEST_F(ProgramTest, AnEndingSessionSavesBeforeItEndsAndExitsWithZero) {
@@ -307,7 +291,7 @@ TEST_F(ProgramTest, AnEndingSessionSavesBeforeItEndsAndExitsWithZero) {
   ASSERT_NE(waitForWindow(kViewClass, kSceneTitle, kPatience), nullptr);
   HWND controller = FindWindowW(kControllerClass, kControllerTitle);
   ASSERT_NE(controller, nullptr);
-  ASSERT_FALSE(readFile(saveFile()));
+  ASSERT_FALSE(fileText(saveFile()));
   DWORD_PTR answer = 0;
   ASSERT_NE(SendMessageTimeoutW(controller, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_BLOCK,
                                 kPatience, &answer),
@@ -315,7 +299,7 @@ TEST_F(ProgramTest, AnEndingSessionSavesBeforeItEndsAndExitsWithZero) {
   EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE));
   // The system may end the process as soon as the end is confirmed: the save
   // is on disk before that.
-  const std::optional<std::string> saved = readFile(saveFile());
+  const std::optional<std::string> saved = fileText(saveFile());
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->rfind("{\"version\":", 0), 0u);
   EXPECT_TRUE(program.running());
@@ -380,7 +364,7 @@ TEST_F(ProgramTest, AStartThatCannotMakeItsWindowsSaysSoAndExitsWithOne) {
   EXPECT_FALSE(GetClassInfoExW(instance, kControllerClass, &left)) << "the start was undone";
   EXPECT_EQ(watchdog.texts(),
             std::vector<std::wstring>{L"无法创建透明桌面窗口。请确认桌面可用，关闭游戏后重试。"});
-  EXPECT_FALSE(readFile(saveFile())) << "nothing was saved";
+  EXPECT_FALSE(fileText(saveFile())) << "nothing was saved";
 }
 
 TEST_F(ProgramTest, AnInterruptedGiveIsOfferedAtAWritableStartOnly) {
@@ -399,7 +383,7 @@ TEST_F(ProgramTest, AnInterruptedGiveIsOfferedAtAWritableStartOnly) {
     SCOPED_TRACE(c.save);
     DeleteFileW(saveFile().c_str());
     writeInterruptedGive();
-    const std::optional<std::string> written = readFile(saveFile());
+    const std::optional<std::string> written = fileText(saveFile());
     ASSERT_TRUE(written);
     const size_t before = watchdog.texts().size();
     HANDLE lock = c.locked ? CreateFileW(saveFile().c_str(), GENERIC_READ, 0, nullptr,
@@ -418,7 +402,7 @@ TEST_F(ProgramTest, AnInterruptedGiveIsOfferedAtAWritableStartOnly) {
     ASSERT_EQ(texts.size(), before + 1) << "one notice, and only that one";
     EXPECT_NE(texts.back().find(c.notice), std::wstring::npos);
     // Declined or never seen, the give still waits in the file.
-    const std::optional<std::string> kept = readFile(saveFile());
+    const std::optional<std::string> kept = fileText(saveFile());
     ASSERT_TRUE(kept);
     EXPECT_NE(kept->find("\"outgoing\":"), std::string::npos);
     if (c.locked) {
