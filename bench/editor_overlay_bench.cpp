@@ -7,7 +7,7 @@
 #include "core/controller/editor.h"
 #include "core/controller/editor_overlay.h"
 #include "core/controller/palette.h"
-#include "core/scene/context.h"
+#include "core/draw/context.h"
 #include "host/canvas/core_bridge.h"
 #include "host/canvas/frame_renderer.h"
 #include "host/canvas/heap_surface.h"

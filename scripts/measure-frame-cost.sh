@@ -8,7 +8,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bin="$root/build/windows/host/windows"
+bin="$root/build/windows/bench"
 if [ "${1:-}" = --inside ]; then seconds="$2"; else seconds="${1:-60}"; fi
 
 # Linux CPU ticks (user + system) of this Wine prefix's processes whose

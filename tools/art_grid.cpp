@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/scene/text.h"
+#include "core/draw/text.h"
 
 namespace brisvale {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/scene/context.h"
+#include "core/draw/context.h"
 
 namespace brisvale {
 

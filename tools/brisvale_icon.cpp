@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/art/sprite_frame.h"
-#include "core/scene/context.h"
+#include "core/draw/context.h"
 #include "host/canvas/core_bridge.h"
 #include "host/canvas/frame_renderer.h"
 #include "host/canvas/heap_surface.h"

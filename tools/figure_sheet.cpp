@@ -6,7 +6,7 @@
 
 #include "core/art/draw_figure.h"
 #include "core/art/head.h"
-#include "core/scene/text.h"
+#include "core/draw/text.h"
 #include "tools/art_grid.h"
 
 namespace brisvale {

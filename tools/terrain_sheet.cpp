@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/draw/text.h"
 #include "core/scene/landscape.h"
 #include "core/scene/stone_art.h"
-#include "core/scene/text.h"
 #include "core/world/ledge.h"
 
 namespace brisvale {

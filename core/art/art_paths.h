@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/scene/path.h"
+#include "core/draw/path.h"
 
 namespace brisvale::FaunaArt {
 

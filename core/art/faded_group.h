@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scene/context.h"
+#include "core/draw/context.h"
 
 namespace brisvale::FaunaArt {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "core/art/sprite_canvas.h"
-#include "core/scene/context.h"
-#include "core/scene/image.h"
+#include "core/draw/context.h"
+#include "core/draw/image.h"
 
 namespace brisvale::FaunaArt {
 

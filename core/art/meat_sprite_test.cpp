@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/art/sprite_cache.h"
-#include "core/scene/context.h"
+#include "core/draw/context.h"
 #include "core/testing/recording_host.h"
 
 namespace brisvale {

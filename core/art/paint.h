@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/art/figure.h"
-#include "core/scene/path.h"
+#include "core/draw/path.h"
 
 namespace brisvale::FaunaArt {
 

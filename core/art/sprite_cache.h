@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/scene/cache.h"
-#include "core/scene/image.h"
+#include "core/draw/cache.h"
+#include "core/draw/image.h"
 
 namespace brisvale::FaunaArt {
 

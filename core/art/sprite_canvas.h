@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/scene/image.h"
+#include "core/draw/image.h"
 
 namespace brisvale {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/art/sprite_canvas.h"
-#include "core/scene/image.h"
+#include "core/draw/image.h"
 #include "core/world/pose.h"
 #include "core/world/species.h"
 

@@ -1,6 +1,6 @@
 #include "core/controller/card_drawing.h"
 
-#include "core/scene/path.h"
+#include "core/draw/path.h"
 
 namespace brisvale {
 

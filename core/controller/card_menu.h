@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/scene/geometry.h"
+#include "core/draw/geometry.h"
 
 namespace brisvale {
 

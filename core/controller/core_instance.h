@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/controller/host.h"
+#include "core/draw/host.h"
 
 namespace brisvale {
 

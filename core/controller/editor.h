@@ -5,7 +5,7 @@
 
 #include "core/controller/brush.h"
 #include "core/controller/stroke.h"
-#include "core/scene/geometry.h"
+#include "core/draw/geometry.h"
 #include "core/world/change.h"
 #include "core/world/world.h"
 

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "core/controller/tool_glyph.h"
-#include "core/scene/image.h"
-#include "core/scene/line_dash.h"
-#include "core/scene/path.h"
-#include "core/scene/pixel_buffer.h"
+#include "core/draw/image.h"
+#include "core/draw/line_dash.h"
+#include "core/draw/path.h"
+#include "core/draw/pixel_buffer.h"
+#include "core/draw/text.h"
 #include "core/scene/rock_strip.h"
 #include "core/scene/sod_strip.h"
 #include "core/scene/stone_art.h"
 #include "core/scene/terrain_noise.h"
-#include "core/scene/text.h"
 #include "core/support/checked.h"
 #include "core/support/utf8.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/controller/palette.h"
-#include "core/scene/context.h"
+#include "core/draw/context.h"
 #include "core/world/ledge.h"
 
 namespace brisvale {

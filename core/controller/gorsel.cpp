@@ -5,7 +5,7 @@
 
 #include "core/controller/editor_overlay.h"
 #include "core/controller/palette.h"
-#include "core/scene/context.h"
+#include "core/draw/context.h"
 
 namespace brisvale {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/controller/editor.h"
-#include "core/controller/host.h"
-#include "core/scene/geometry.h"
+#include "core/draw/geometry.h"
+#include "core/draw/host.h"
 #include "core/scene/scene.h"
 #include "core/support/uuid.h"
 #include "core/world/world.h"

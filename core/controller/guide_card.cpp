@@ -10,12 +10,12 @@
 #include "core/controller/gorsel.h"
 #include "core/controller/lesson_pages.h"
 #include "core/controller/tool_glyph.h"
-#include "core/scene/image.h"
-#include "core/scene/pixel_buffer.h"
+#include "core/draw/image.h"
+#include "core/draw/pixel_buffer.h"
+#include "core/draw/text.h"
 #include "core/scene/rock_strip.h"
 #include "core/scene/sod_strip.h"
 #include "core/scene/stone_art.h"
-#include "core/scene/text.h"
 #include "core/support/checked.h"
 
 namespace brisvale {

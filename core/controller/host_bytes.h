@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/controller/host.h"
+#include "core/draw/host.h"
 
 namespace brisvale {
 

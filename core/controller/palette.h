@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/controller/editor.h"
-#include "core/scene/geometry.h"
+#include "core/draw/geometry.h"
 
 namespace brisvale {
 

@@ -10,10 +10,10 @@
 #include "core/controller/card_drawing.h"
 #include "core/controller/card_menu.h"
 #include "core/controller/gorsel.h"
-#include "core/scene/image.h"
-#include "core/scene/pixel_buffer.h"
+#include "core/draw/image.h"
+#include "core/draw/pixel_buffer.h"
+#include "core/draw/text.h"
 #include "core/scene/sod_strip.h"
-#include "core/scene/text.h"
 #include "core/support/checked.h"
 #include "core/support/unicode.h"
 

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "core/scene/path.h"
+#include "core/draw/path.h"
 
 namespace brisvale {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/scene/pixel_buffer.h"
+#include "core/draw/pixel_buffer.h"
 #include "core/scene/rock_strip.h"
 #include "core/scene/sod_strip.h"
 #include "core/scene/terrain_noise.h"

@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/scene/context.h"
-#include "core/scene/geometry.h"
-#include "core/scene/image.h"
+#include "core/draw/context.h"
+#include "core/draw/geometry.h"
+#include "core/draw/image.h"
 #include "core/world/ledge.h"
 
 namespace brisvale {

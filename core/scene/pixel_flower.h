@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/scene/pixel_buffer.h"
+#include "core/draw/pixel_buffer.h"
 
 namespace brisvale::TerrainArt {
 

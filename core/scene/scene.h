@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/scene/context.h"
-#include "core/scene/geometry.h"
+#include "core/draw/context.h"
+#include "core/draw/geometry.h"
 #include "core/scene/landscape.h"
 #include "core/scene/morph_sequence.h"
 #include "core/world/world.h"

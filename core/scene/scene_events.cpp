@@ -5,8 +5,8 @@
 
 #include "core/art/egg_art.h"
 #include "core/art/meat_sprite.h"
+#include "core/draw/text.h"
 #include "core/scene/scene.h"
-#include "core/scene/text.h"
 
 namespace brisvale {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/scene/context.h"
+#include "core/draw/context.h"
 #include "core/testing/matrix_tracker.h"
 #include "core/testing/recording_host.h"
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "core/scene/pixel_buffer.h"
+#include "core/draw/pixel_buffer.h"
 #include "core/scene/sod.h"
 
 namespace brisvale::TerrainArt {

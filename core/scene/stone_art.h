@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "core/scene/cache.h"
-#include "core/scene/context.h"
-#include "core/scene/image.h"
-#include "core/scene/pixel_buffer.h"
+#include "core/draw/cache.h"
+#include "core/draw/context.h"
+#include "core/draw/image.h"
+#include "core/draw/pixel_buffer.h"
 
 namespace brisvale::TerrainArt {
 

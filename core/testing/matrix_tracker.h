@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/scene/geometry.h"
+#include "core/draw/geometry.h"
 #include "core/testing/recording_host.h"
 
 namespace brisvale {

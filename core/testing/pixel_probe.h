@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/scene/pixel_buffer.h"
+#include "core/draw/pixel_buffer.h"
 
 namespace brisvale {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/controller/host.h"
+#include "core/draw/host.h"
 
 namespace brisvale {
 

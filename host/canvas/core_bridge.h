@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/controller/core_instance.h"
-#include "core/controller/host.h"
+#include "core/draw/host.h"
 #include "host/canvas/bytes.h"
 #include "host/canvas/group_replay_cache.h"
 #include "host/canvas/scaled_image_cache.h"

@@ -1,8 +1,8 @@
-#include "core/scene/cache.h"
+#include "core/draw/cache.h"
 
 #include <gtest/gtest.h>
 
-#include "core/scene/image.h"
+#include "core/draw/image.h"
 
 namespace brisvale {
 namespace {

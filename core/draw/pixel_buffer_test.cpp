@@ -1,4 +1,4 @@
-#include "core/scene/pixel_buffer.h"
+#include "core/draw/pixel_buffer.h"
 
 #include <gtest/gtest.h>
 

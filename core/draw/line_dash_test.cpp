@@ -1,4 +1,4 @@
-#include "core/scene/line_dash.h"
+#include "core/draw/line_dash.h"
 
 #include <gtest/gtest.h>
 

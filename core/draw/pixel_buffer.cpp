@@ -1,6 +1,6 @@
-#include "core/scene/pixel_buffer.h"
+#include "core/draw/pixel_buffer.h"
 
-#include "core/scene/image.h"
+#include "core/draw/image.h"
 
 namespace brisvale {
 

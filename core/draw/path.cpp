@@ -1,4 +1,4 @@
-#include "core/scene/path.h"
+#include "core/draw/path.h"
 
 #include <cmath>
 #include <limits>

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bench/process_sample.h"
 #include "host/canvas/render_view.h"
 #include "host/windows/app_host.h"
-#include "host/windows/process_sample.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "host/windows/process_sample.h"
+#include "bench/process_sample.h"
 
 // After windows.h, which it needs.
 #include <psapi.h>

@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "core/scene/draw_op.h"
-#include "core/scene/geometry.h"
+#include "core/draw/draw_op.h"
+#include "core/draw/geometry.h"
 
 namespace brisvale {
 

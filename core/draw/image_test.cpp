@@ -1,4 +1,4 @@
-#include "core/scene/image.h"
+#include "core/draw/image.h"
 
 #include <gtest/gtest.h>
 

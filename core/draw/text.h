@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/scene/context.h"
+#include "core/draw/context.h"
 
 namespace brisvale {
 

@@ -4,13 +4,13 @@
 #include <span>
 #include <vector>
 
-#include "core/controller/host.h"
-#include "core/scene/color.h"
-#include "core/scene/draw_op.h"
-#include "core/scene/geometry.h"
-#include "core/scene/gradient.h"
-#include "core/scene/image.h"
-#include "core/scene/path.h"
+#include "core/draw/color.h"
+#include "core/draw/draw_op.h"
+#include "core/draw/geometry.h"
+#include "core/draw/gradient.h"
+#include "core/draw/host.h"
+#include "core/draw/image.h"
+#include "core/draw/path.h"
 
 namespace brisvale {
 

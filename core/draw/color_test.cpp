@@ -1,4 +1,4 @@
-#include "core/scene/color.h"
+#include "core/draw/color.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "core/scene/context.h"
+#include "core/draw/context.h"
 
 namespace brisvale {
 

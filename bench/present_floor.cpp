@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/windows/process_sample.h"
+#include "bench/process_sample.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/scene/color.h"
+#include "core/draw/color.h"
 
 namespace brisvale {
 

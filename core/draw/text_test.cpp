@@ -1,4 +1,4 @@
-#include "core/scene/text.h"
+#include "core/draw/text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/scene/context.h"
+#include "core/draw/context.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/scene/gradient.h"
+#include "core/draw/gradient.h"
 
 #include <limits>
 
