@@ -11,7 +11,6 @@
 
 #include "core/draw/draw_op.h"
 #include "host/canvas/affine.h"
-#include "host/canvas/frame_renderer.h"
 #include "host/canvas/user_path.h"
 
 namespace brisvale {
@@ -79,15 +78,15 @@ inline void paintPath(cairo_t* cr, cairo_pattern_t* pattern, float alpha) {
   cairo_new_path(cr);
 }
 
-}  // namespace frame_canvas
-
-struct FrameRenderer::Canvas {
+// The Cairo context over the surface or over an open layer, with the canvas
+// state kept beside it.
+struct Canvas {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   int32_t width = 0;
   int32_t height = 0;
-  frame_canvas::State state;
-  std::vector<frame_canvas::State> saved;
+  State state;
+  std::vector<State> saved;
   UserPath path;
 
   ~Canvas() {
@@ -127,4 +126,5 @@ struct FrameRenderer::Canvas {
   }
 };
 
+}  // namespace frame_canvas
 }  // namespace brisvale

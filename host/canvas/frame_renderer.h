@@ -10,6 +10,9 @@
 
 namespace brisvale {
 
+namespace frame_canvas {
+struct Canvas;
+}
 class GroupReplayCache;
 class ScaledImageCache;
 class UiFont;
@@ -69,7 +72,7 @@ class FrameRenderer {
   float verticalScale() const;
 
  private:
-  struct Canvas;
+  using Canvas = frame_canvas::Canvas;
   struct LayerEntry {
     std::unique_ptr<Canvas> parent;  // null for an entry that only saved the state
     int32_t deviceX = 0;
